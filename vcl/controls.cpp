@@ -1,0 +1,255 @@
+#include "controls.h"
+
+#include "cp1251.h"
+#include "forms.h"
+#include "glyphs.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <cmath>
+
+TLabel::TLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setMargin(0);
+}
+
+AnsiString TLabel::Caption() const
+{
+    return vcl::toWindows1251(text());
+}
+
+void TLabel::SetCaption(std::string_view caption)
+{
+    const QString decoded = vcl::fromWindows1251(caption);
+    setText(decoded);
+    if (AutoSize) {
+        const QFontMetrics metrics(font());
+        resize(metrics.horizontalAdvance(decoded), metrics.height());
+    }
+}
+
+void TLabel::setVisible(bool visible)
+{
+    const bool changed = isHidden() == visible;
+    QLabel::setVisible(visible);
+    if (changed) {
+        if (TForm *form = TForm::formOf(this))
+            form->labelVisibilityChanged(this);
+    }
+}
+
+TButton::TButton(QWidget *parent)
+    : QPushButton(parent)
+{
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QPushButton::clicked, this, &TButton::clicked);
+}
+
+QChar TButton::accelerator() const
+{
+    const QString caption = text();
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
+void TButton::clicked()
+{
+    // The modal result is set first, so a handler can still change it; the showing ends only
+    // once the handler has returned.
+    if (TForm *form = TForm::formOf(this))
+        form->ModalResult = ModalResult;
+    if (OnClick)
+        OnClick(this);
+}
+
+namespace {
+
+struct KindInfo
+{
+    const char *caption;
+    vcl::Glyph glyph;
+    bool isDefault;
+    bool isCancel;
+    TModalResult result;
+};
+
+KindInfo kindInfo(TBitBtnKind kind)
+{
+    switch (kind) {
+    case bkOK:
+        return { "OK", vcl::Glyph::Check, true, false, mrOk };
+    case bkCancel:
+        return { "Cancel", vcl::Glyph::Cross, false, true, mrCancel };
+    case bkHelp:
+        return { "&Help", vcl::Glyph::Question, false, false, mrNone };
+    case bkCustom:
+        break;
+    }
+    return { "", vcl::Glyph::Check, false, false, mrNone };
+}
+
+} // namespace
+
+TBitBtn::TBitBtn(QWidget *parent)
+    : TButton(parent)
+{
+    setIconSize(QSize(18, 18));
+}
+
+void TBitBtn::SetKind(TBitBtnKind kind)
+{
+    m_kind = kind;
+    if (kind == bkCustom)
+        return;
+    const KindInfo info = kindInfo(kind);
+    setText(QString::fromLatin1(info.caption));
+    setIcon(vcl::glyphIcon(info.glyph));
+    Default = info.isDefault;
+    Cancel = info.isCancel;
+    ModalResult = info.result;
+    setDefault(Default);
+}
+
+TMemo::TMemo(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WordWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    document()->setDocumentMargin(1);
+}
+
+QStringList TMemo::Lines() const
+{
+    return toPlainText().split(u'\n');
+}
+
+void TMemo::SetLines(const QStringList &lines)
+{
+    setPlainText(lines.join(u'\n'));
+}
+
+TPaintBox::TPaintBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    Canvas.setSurface(&m_surface);
+    Canvas.onChanged = [this](const QRect &area) {
+        if (!m_painting)
+            update(area);
+    };
+}
+
+void TPaintBox::ensureSurface()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_surface.size() == pixels && m_surface.devicePixelRatio() == ratio)
+        return;
+    m_surface = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_surface.setDevicePixelRatio(ratio);
+    m_surface.fill(Qt::transparent);
+    m_lost = QRegion(rect());
+}
+
+void TPaintBox::invalidate(const QRegion &area)
+{
+    const QRegion lost = area.intersected(rect());
+    m_lost += lost;
+    update(lost);
+}
+
+void TPaintBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ensureSurface();
+}
+
+void TPaintBox::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    invalidate();
+}
+
+void TPaintBox::paintEvent(QPaintEvent *event)
+{
+    ensureSurface();
+    if (!m_lost.isEmpty()) {
+        // What lay under the lost area is gone: the background shows again, then the owner
+        // draws, confined to that area.
+        const QRect area = m_lost.boundingRect();
+        m_lost = QRegion();
+        {
+            QPainter clear(&m_surface);
+            clear.setCompositionMode(QPainter::CompositionMode_Clear);
+            clear.fillRect(area, Qt::transparent);
+        }
+        Canvas.Font = font();
+        Canvas.Brush.Color = Color;
+        Canvas.setClip(area);
+        m_painting = true;
+        if (OnPaint)
+            OnPaint(this);
+        m_painting = false;
+        Canvas.setClip(QRect());
+    }
+    const QRect target = event->rect();
+    const qreal ratio = m_surface.devicePixelRatio();
+    QPainter painter(this);
+    painter.drawImage(target, m_surface,
+        QRectF(QPointF(target.topLeft()) * ratio, QSizeF(target.size()) * ratio));
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed)
+        return;
+    m_pressed = false;
+    if (rect().contains(event->position().toPoint()) && OnClick)
+        OnClick(this);
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!OnMouseMove)
+        return;
+    TShiftState shift = 0;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers & Qt::ShiftModifier)
+        shift |= ssShift;
+    if (modifiers & Qt::AltModifier)
+        shift |= ssAlt;
+    if (modifiers & Qt::ControlModifier)
+        shift |= ssCtrl;
+    if (event->buttons() & Qt::LeftButton)
+        shift |= ssLeft;
+    if (event->buttons() & Qt::RightButton)
+        shift |= ssRight;
+    if (event->buttons() & Qt::MiddleButton)
+        shift |= ssMiddle;
+    const QPointF position = event->position();
+    OnMouseMove(this, shift, int(std::floor(position.x())), int(std::floor(position.y())));
+}

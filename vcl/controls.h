@@ -1,0 +1,115 @@
+// The controls that the screens are built from, each a thin face on the nearest Qt widget.
+#pragma once
+
+#include "graphics.h"
+#include "system.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegion>
+#include <QWidget>
+
+class TForm;
+
+class TLabel : public QLabel
+{
+public:
+    explicit TLabel(QWidget *parent);
+
+    AnsiString Caption() const;
+    // With AutoSize on, the label takes the size of its text; its left and top edges stay.
+    void SetCaption(std::string_view caption);
+    bool Visible() const { return !isHidden(); }
+    void SetVisible(bool visible) { setVisible(visible); }
+    void Show() { setVisible(true); }
+    void Hide() { setVisible(false); }
+
+    bool AutoSize = true;
+    bool Transparent = false;
+
+    void setVisible(bool visible) override;
+};
+
+enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp };
+
+// A push button that sets its form's modal result before it runs its click handler.
+class TButton : public QPushButton
+{
+public:
+    explicit TButton(QWidget *parent);
+
+    TModalResult ModalResult = mrNone;
+    bool Default = false;
+    bool Cancel = false;
+    TNotifyEvent OnClick;
+
+    void Click() { click(); }
+    QChar accelerator() const;
+
+private:
+    void clicked();
+};
+
+class TBitBtn : public TButton
+{
+public:
+    explicit TBitBtn(QWidget *parent);
+
+    TBitBtnKind Kind() const { return m_kind; }
+    // Gives the caption, glyph, default or cancel role and modal result of the kind.
+    void SetKind(TBitBtnKind kind);
+
+private:
+    TBitBtnKind m_kind = bkCustom;
+};
+
+class TMemo : public QPlainTextEdit
+{
+public:
+    explicit TMemo(QWidget *parent);
+
+    bool WantReturns = true;
+    QStringList Lines() const;
+    void SetLines(const QStringList &lines);
+};
+
+// Drawing lands on a retained image, so a mark drawn outside a paint stays on screen. Qt's
+// paintEvent only copies that image; OnPaint runs when the box really needs redrawing (shown,
+// resized, its window's state changed, a label over it shown or hidden).
+class TPaintBox : public QWidget
+{
+public:
+    explicit TPaintBox(QWidget *parent);
+
+    TCanvas Canvas;
+    TColor Color = 0xFFFFFF;
+    TNotifyEvent OnPaint;
+    TNotifyEvent OnClick;
+    TMouseMoveEvent OnMouseMove;
+
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+
+    // The area (in the box's own coordinates) whose drawing is lost and must be painted anew.
+    void invalidate(const QRegion &area);
+    void invalidate() { invalidate(rect()); }
+    const QImage &surface() const { return m_surface; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void ensureSurface();
+
+    QImage m_surface;
+    QRegion m_lost;
+    bool m_pressed = false;
+    bool m_painting = false;
+};

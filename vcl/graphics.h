@@ -1,0 +1,49 @@
+// The drawing canvas: a pen, a brush, a pen position and the few GDI-style operations the
+// program draws with. It draws onto a retained image owned by its paint box.
+#pragma once
+
+#include "system.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+QColor colorToQColor(TColor color);
+
+struct TPen
+{
+    TColor Color = clBlack;
+    int Width = 1;
+};
+
+struct TBrush
+{
+    TColor Color = 0xFFFFFF;
+};
+
+class TCanvas
+{
+public:
+    TPen Pen;
+    TBrush Brush;
+    QFont Font;
+
+    void MoveTo(int X, int Y);
+    void LineTo(int X, int Y);
+    // Inscribed in the rectangle; right and bottom are outside it, as in GDI.
+    void Ellipse(int X1, int Y1, int X2, int Y2);
+
+    // Used by the paint box: the surface drawn on, the area a paint may touch (empty: all),
+    // and where freshly drawn pixels must be shown.
+    void setSurface(QImage *surface) { m_surface = surface; }
+    void setClip(const QRect &clip) { m_clip = clip; }
+    std::function<void(const QRect &)> onChanged;
+
+private:
+    void changed(const QRect &area);
+
+    QImage *m_surface = nullptr;
+    QRect m_clip;
+    QPoint m_penPos;
+};

@@ -1,0 +1,139 @@
+#include "keyboard.h"
+
+#include "application.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace vcl {
+
+namespace {
+
+    struct Decision
+    {
+        bool taken = false; // the key is the library's, not the focused control's
+        TButton *click = nullptr; // the button it clicks, if any
+    };
+
+    bool takesTypedCharacters(const QWidget *widget)
+    {
+        return dynamic_cast<const TMemo *>(widget) != nullptr;
+    }
+
+    TButton *buttonWithAccelerator(const TForm &form, QChar letter)
+    {
+        for (TButton *button : form.buttons()) {
+            if (!button->accelerator().isNull() && button->accelerator() == letter.toUpper()
+                && button->isVisible() && button->isEnabled())
+                return button;
+        }
+        return nullptr;
+    }
+
+    QChar typedLetter(const QKeyEvent &key)
+    {
+        const QString text = key.text();
+        if (text.size() == 1 && text[0].isLetterOrNumber())
+            return text[0];
+        if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
+            return QChar(key.key());
+        return {};
+    }
+
+    Decision decide(const TForm &form, QWidget *focus, const QKeyEvent &key)
+    {
+        const Qt::KeyboardModifiers modifiers
+            = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (modifiers)
+                return { true, nullptr }; // Enter acts only with Shift, Ctrl and Alt up
+            if (auto *button = dynamic_cast<TButton *>(focus))
+                return { true, button };
+            if (auto *memo = dynamic_cast<TMemo *>(focus); memo && memo->WantReturns)
+                return {}; // a new line in the text
+            return { true, form.defaultButton() };
+        case Qt::Key_Escape:
+            if (modifiers || takesTypedCharacters(focus))
+                return { true, nullptr }; // the text keeps Esc and does nothing with it
+            return { true, form.cancelButton() };
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            // Only the text moves its caret with these; a screen neither scrolls nor moves focus.
+            if (takesTypedCharacters(focus))
+                return {};
+            return { true, nullptr };
+        default:
+            break;
+        }
+        const QChar letter = typedLetter(key);
+        if (letter.isNull())
+            return {};
+        if (modifiers == Qt::AltModifier) {
+            if (TButton *button = buttonWithAccelerator(form, letter))
+                return { true, button };
+            return {};
+        }
+        if ((modifiers & ~Qt::ShiftModifier) == 0 && !takesTypedCharacters(focus)) {
+            if (TButton *button = buttonWithAccelerator(form, letter))
+                return { true, button };
+        }
+        return {};
+    }
+
+    bool isInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+} // namespace
+
+bool KeyboardHandler::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!isInput(event->type()) || !watched->isWidgetType())
+        return false;
+    TForm *form = TForm::formOf(watched);
+    if (!form)
+        return false;
+    // While a form is shown modally, the others take no input at all.
+    if (TForm *modal = Application->ModalForm(); modal && modal != form)
+        return true;
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return false;
+
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && TForm::formOf(focus) != form)
+        focus = nullptr;
+    const Decision decision = decide(*form, focus, *static_cast<QKeyEvent *>(event));
+    if (!decision.taken)
+        return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Claim the key, so that no shortcut takes it and it arrives as a key press.
+        event->accept();
+        return true;
+    }
+    if (decision.click)
+        decision.click->click();
+    return true;
+}
+
+} // namespace vcl

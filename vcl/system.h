@@ -1,0 +1,90 @@
+// The run-time library's basic types: senders, colours, shift states, modal results, Halt.
+#pragma once
+
+#include <QObject>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+using TObject = QObject;
+using TComponent = QObject;
+
+// Colours are stored as $00BBGGRR, system colours with the top bit set.
+using TColor = std::int32_t;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clRed = 0x0000FF;
+constexpr TColor clGreen = 0x008000;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clNavy = 0x800000;
+constexpr TColor clPurple = 0x800080;
+constexpr TColor clWindowText = TColor(0x80000008);
+
+enum TShiftFlag : unsigned {
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+};
+using TShiftState = unsigned;
+
+using TModalResult = int;
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = 1;
+constexpr TModalResult mrCancel = 2;
+
+using TNotifyEvent = std::function<void(TObject *Sender)>;
+using TMouseMoveEvent = std::function<void(TObject *Sender, TShiftState Shift, int X, int Y)>;
+
+// Ends the program at once with the given exit code, after destroying the forms. Never returns:
+// no handler or event loop that is running resumes.
+[[noreturn]] void Halt(int ExitCode);
+
+// Texts of the program are held in the Windows-1251 code page, as the original platform holds
+// them: an AnsiString is a string of those bytes.
+using AnsiString = std::string;
+
+namespace vcl {
+
+// Turns a UTF-8 literal of the source into Windows-1251 bytes at compile time, so that texts
+// stay readable in the source and are held in the program's code page.
+template <std::size_t N> struct AnsiText
+{
+    char bytes[N] {};
+    std::size_t size = 0;
+
+    consteval AnsiText(const char (&utf8)[N])
+    {
+        for (std::size_t i = 0; i + 1 < N;) {
+            const auto lead = static_cast<unsigned char>(utf8[i]);
+            char32_t code = lead;
+            std::size_t length = 1;
+            if (lead >= 0xE0) {
+                length = 3;
+                code = char32_t(lead & 0x0F) << 12 | char32_t(utf8[i + 1] & 0x3F) << 6
+                    | char32_t(utf8[i + 2] & 0x3F);
+            } else if (lead >= 0xC0) {
+                length = 2;
+                code = char32_t(lead & 0x1F) << 6 | char32_t(utf8[i + 1] & 0x3F);
+            }
+            char byte = '?';
+            if (code < 0x80)
+                byte = char(code);
+            else if (code >= 0x0410 && code <= 0x044F)
+                byte = char(0xC0 + (code - 0x0410));
+            else if (code == 0x0401)
+                byte = char(0xA8);
+            else if (code == 0x0451)
+                byte = char(0xB8);
+            bytes[size++] = byte;
+            i += length;
+        }
+    }
+
+    constexpr operator std::string_view() const { return { bytes, size }; }
+};
+
+} // namespace vcl
