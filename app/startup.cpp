@@ -1,0 +1,21 @@
+#include "startup.h"
+
+#include "application.h"
+#include "unit1.h"
+#include "unit3.h"
+#include "unitv2.h"
+
+#include <string_view>
+
+extern const std::string_view MainIcon;
+
+bool StartUp(int &argc, char **argv)
+{
+    if (!Application->Initialize(argc, argv))
+        return false;
+    Application->SetIcon(MainIcon);
+    Application->CreateForm(Form1); // the first form becomes the main window
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form3);
+    return true;
+}

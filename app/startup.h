@@ -1,0 +1,5 @@
+// Start-up: the three screens, created hidden, the title screen first.
+#pragma once
+
+// Sets up the application object and creates the forms; false when there is no display.
+bool StartUp(int &argc, char **argv);

@@ -1,0 +1,20 @@
+#include "unit3.h"
+
+#include <string_view>
+
+extern const std::string_view Unit3Layout;
+
+TForm3 *Form3 = nullptr;
+
+TForm3::TForm3(TComponent *Owner)
+    : TForm(Owner)
+{
+    LoadLayout(Unit3Layout,
+        { Field("Memo1", Memo1), Field("BitBtn1", BitBtn1), Field("BitBtn2", BitBtn2) },
+        { Handler("BitBtn2Click", this, &TForm3::BitBtn2Click) });
+}
+
+void TForm3::BitBtn2Click(TObject *)
+{
+    Halt(3);
+}
