@@ -1,4 +1,3 @@
-#include "application.h"
 #include "startup.h"
 
 // Exit codes: 0 from the title screen, 2 from the board screen, 3 from the rules screen.
@@ -8,6 +7,5 @@ int main(int argc, char *argv[])
 {
     if (!StartUp(argc, argv))
         return NoDisplay;
-    Application->Run();
-    Halt(0);
+    RunProgram();
 }

@@ -19,3 +19,9 @@ bool StartUp(int &argc, char **argv)
     Application->CreateForm(Form3);
     return true;
 }
+
+void RunProgram()
+{
+    Application->Run();
+    Halt(0);
+}

@@ -3,3 +3,6 @@
 
 // Sets up the application object and creates the forms; false when there is no display.
 bool StartUp(int &argc, char **argv);
+
+// Shows the title screen and handles events until it is closed; then ends the program with 0.
+[[noreturn]] void RunProgram();

@@ -184,6 +184,23 @@ void ScoreCells(std::int32_t Scores[3][3])
     }
 }
 
+std::int32_t SelectBest(const std::int32_t Scores[3][3], int &row, int &column)
+{
+    std::int32_t best = Scores[0][0];
+    row = 1;
+    column = 1;
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            if (Scores[r - 1][c - 1] > best) { // on a tie the earlier cell stays
+                best = Scores[r - 1][c - 1];
+                row = r;
+                column = c;
+            }
+        }
+    }
+    return best;
+}
+
 void ComputerMove(TPaintBox *paintBox)
 {
     const char mark = State.ComputerMark;
@@ -203,18 +220,9 @@ void ComputerMove(TPaintBox *paintBox)
 
     std::int32_t Scores[3][3];
     ScoreCells(Scores);
-    std::int32_t best = Scores[0][0];
     int bestRow = 1;
     int bestColumn = 1;
-    for (int row = 1; row <= 3; ++row) {
-        for (int column = 1; column <= 3; ++column) {
-            if (Scores[row - 1][column - 1] > best) { // on a tie the earlier cell stays
-                best = Scores[row - 1][column - 1];
-                bestRow = row;
-                bestColumn = column;
-            }
-        }
-    }
+    const std::int32_t best = SelectBest(Scores, bestRow, bestColumn);
 
     TLabel *result = Form2->Label1;
     if (best >= 10000) {

@@ -34,6 +34,8 @@ bool PutMark(char mark, int row, int column, TPaintBox *paintBox);
 void LoadScoringTable(char computerMark);
 // The score of every cell for the computer's next mark; taken cells score 0.
 void ScoreCells(std::int32_t Scores[3][3]);
+// The first cell in row order with the highest score; returns that score.
+std::int32_t SelectBest(const std::int32_t Scores[3][3], int &row, int &column);
 void ComputerMove(TPaintBox *paintBox);
 
 constexpr vcl::AnsiText PlayerWon = "ПОЗДРАВЛЯЮ, ВЫ ВЫИГРАЛИ!!!";

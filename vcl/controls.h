@@ -96,6 +96,7 @@ public:
     void invalidate(const QRegion &area);
     void invalidate() { invalidate(rect()); }
     const QImage &surface() const { return m_surface; }
+    bool paintPending() const { return !m_lost.isEmpty(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

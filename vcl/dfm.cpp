@@ -154,9 +154,9 @@ namespace {
         // A string is a run of quoted parts and #code characters, joined by '+' across lines.
         bool readString(std::string &text)
         {
+            skipSpace();
             for (;;) {
-                const char c = peek();
-                if (c == '\'') {
+                if (m_pos < m_text.size() && m_text[m_pos] == '\'') {
                     ++m_pos;
                     for (;;) {
                         if (m_pos >= m_text.size() || m_text[m_pos] == '\n')
@@ -172,21 +172,25 @@ namespace {
                         }
                         text += m_text[m_pos++];
                     }
-                } else if (c == '#') {
+                } else if (m_pos < m_text.size() && m_text[m_pos] == '#') {
                     ++m_pos;
                     std::int64_t code = 0;
                     if (!readNumber(code) || code < 0 || code > 255)
                         return fail("bad character code");
                     text += static_cast<char>(code);
-                } else if (c == '+') {
-                    ++m_pos;
                 } else {
+                    return fail("expected a string");
+                }
+                // Parts follow each other without blanks, or after a '+'.
+                if (m_pos < m_text.size() && (m_text[m_pos] == '\'' || m_text[m_pos] == '#'))
+                    continue;
+                const size_t afterPart = m_pos;
+                if (peek() != '+') {
+                    m_pos = afterPart;
                     return true;
                 }
-                // Parts of one string follow each other without blanks, or after a '+'.
-                if (m_pos < m_text.size() && m_text[m_pos] != '\'' && m_text[m_pos] != '#'
-                    && peek() != '+')
-                    return true;
+                ++m_pos;
+                skipSpace();
             }
         }
 

@@ -1,0 +1,63 @@
+// Runs the real program in-process on Qt's offscreen platform and drives it step by step.
+#pragma once
+
+#include "application.h"
+#include "unit1.h"
+#include "unit3.h"
+#include "unitv2.h"
+
+#include <QTest>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+
+// Each test starts the program afresh: the three screens created, the game state zero.
+class ProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// Steps run one after the other from the event loop. A step that opens a modal screen does not
+// block the next: that one runs inside the modal screen's own loop, as the person's next action
+// would. Each step waits until its condition holds (the screen shows, the board is painted).
+class Script
+{
+public:
+    using Condition = std::function<bool()>;
+
+    Script &when(Condition condition);
+    Script &then(std::function<void()> action);
+
+    // Runs the program's event loop with the steps; returns once the title screen is closed.
+    void run();
+    // The same, then ends the program as it does (exit code 0).
+    [[noreturn]] void runProgram();
+
+private:
+    struct Step
+    {
+        Condition ready;
+        std::function<void()> action;
+    };
+    void schedule();
+    void poll();
+
+    QObject m_context; // timers die with the script
+    std::deque<Step> m_steps;
+    Condition m_nextCondition;
+    bool m_timedOut = false;
+    int m_waited = 0;
+};
+
+bool showing(const TForm *form);
+// Shown and drawn: the board's paint has run since it was last shown.
+bool boardReady();
+void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void typeText(const QString &text);
+void clickWidget(QWidget *widget);
+// Moves the mouse over the board to a point of the paint box, then clicks there.
+void clickBoard(int x, int y);
+// Brings the event loop round until nothing is left to paint.
+void settle();

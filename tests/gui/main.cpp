@@ -1,0 +1,43 @@
+#include "application.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+bool testsFinished = false;
+
+// The program ends itself with exit codes that can be 0: outside a death test that must not
+// pass for a successful run.
+void failOnEarlyExit()
+{
+    if (!testsFinished) {
+        std::fprintf(stderr, "the program ended in the middle of a test\n");
+        std::fflush(stderr);
+        _exit(99);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bool deathTestChild = false;
+    for (int i = 1; i < argc; ++i)
+        deathTestChild |= std::strstr(argv[i], "internal_run_death_test") != nullptr;
+    ::testing::InitGoogleTest(&argc, argv);
+    // Exit codes are checked in a child that starts the test binary afresh.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    if (!deathTestChild)
+        std::atexit(failOnEarlyExit);
+    QApplication app(argc, argv);
+    Application->Initialize(argc, argv);
+    const int result = RUN_ALL_TESTS();
+    testsFinished = true;
+    return result;
+}

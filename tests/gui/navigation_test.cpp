@@ -1,0 +1,299 @@
+#include "harness.h"
+
+#include <QApplication>
+
+namespace {
+
+using Navigation = ProgramTest;
+
+bool titleOnly()
+{
+    return showing(Form1) && !showing(Form2) && !showing(Form3)
+        && Application->ModalForm() == nullptr;
+}
+
+TEST_F(Navigation, StartsOnTheTitleScreenMaximizedWithFocusOnOK)
+{
+    Script()
+        .when([] { return showing(Form1); })
+        .then([] {
+            EXPECT_TRUE(Form1->windowState() & Qt::WindowMaximized);
+            EXPECT_EQ(QApplication::focusWidget(), Form1->BitBtn1);
+            EXPECT_FALSE(showing(Form2));
+            EXPECT_FALSE(showing(Form3));
+            EXPECT_EQ(Form1->windowTitle(), QString::fromUtf8("ТАВРОЛИ-БУШЕМА"));
+            Form1->close();
+        })
+        .run();
+}
+
+// The rows of the screens' state table that lead back to the title screen.
+TEST_F(Navigation, ScreensOpenModallyAndComeBack)
+{
+    Script()
+        .when(titleOnly)
+        .then([] { clickWidget(Form1->BitBtn1); })
+        .when(boardReady)
+        .then([] {
+            EXPECT_EQ(Application->ModalForm(), Form2);
+            EXPECT_TRUE(Form2->windowState() & Qt::WindowMaximized);
+            EXPECT_EQ(QApplication::focusWidget(), Form2->BitBtn2);
+            Form2->close(); // the window's close button
+        })
+        .when(titleOnly)
+        .then([] { clickWidget(Form1->BitBtn3); })
+        .when([] { return showing(Form3); })
+        .then([] {
+            EXPECT_EQ(Application->ModalForm(), Form3);
+            EXPECT_EQ(QApplication::focusWidget(), Form3->BitBtn1);
+            clickWidget(Form3->BitBtn1);
+        })
+        .when(titleOnly)
+        .then([] { clickWidget(Form1->BitBtn3); })
+        .when([] { return showing(Form3); })
+        .then([] { Form3->close(); })
+        .when(titleOnly)
+        .then([] { clickWidget(Form1->BitBtn1); })
+        .when(boardReady)
+        .then([] { clickWidget(Form2->Button1); })
+        .when(titleOnly)
+        .then([] { Form1->close(); })
+        .run();
+    EXPECT_FALSE(showing(Form1));
+}
+
+TEST_F(Navigation, TheTitleScreenTakesNoInputWhileAnotherScreenShows)
+{
+    Script()
+        .then([] { clickWidget(Form1->BitBtn1); })
+        .when(boardReady)
+        .then([] {
+            clickWidget(Form1->BitBtn2); // would end the program
+            clickWidget(Form1->BitBtn3);
+            QTest::keyClick(Form1->BitBtn1, Qt::Key_Escape);
+        })
+        .then([] {
+            EXPECT_TRUE(showing(Form2));
+            EXPECT_FALSE(showing(Form3));
+            Form2->close();
+        })
+        .then([] { clickWidget(Form1->BitBtn3); })
+        .when([] { return showing(Form3); })
+        .then([] { clickWidget(Form1->BitBtn1); })
+        .then([] {
+            EXPECT_FALSE(showing(Form2)) << "the board and the rules never show together";
+            Form3->close();
+        })
+        .when(titleOnly)
+        .then([] { Form1->close(); })
+        .run();
+}
+
+struct Journey
+{
+    const char *name;
+    std::function<void(Script &)> steps;
+    int exitCode;
+};
+
+void openBoard(Script &script)
+{
+    script.when(titleOnly).then([] { clickWidget(Form1->BitBtn1); }).when(boardReady);
+}
+
+void openRules(Script &script)
+{
+    script.when(titleOnly).then([] { clickWidget(Form1->BitBtn3); }).when([] {
+        return showing(Form3);
+    });
+}
+
+// Every way out of the program, with the code it must end with.
+const Journey exits[] = {
+    { "title Cancel",
+        [](Script &s) { s.when(titleOnly).then([] { clickWidget(Form1->BitBtn2); }); }, 0 },
+    { "title closed", [](Script &s) { s.when(titleOnly).then([] { Form1->close(); }); }, 0 },
+    { "title Esc", [](Script &s) { s.when(titleOnly).then([] { pressKey(Qt::Key_Escape); }); }, 0 },
+    { "board exit button",
+        [](Script &s) {
+            openBoard(s);
+            s.then([] { clickWidget(Form2->BitBtn2); });
+        },
+        2 },
+    { "board Enter at first showing",
+        [](Script &s) {
+            openBoard(s);
+            s.then([] { pressKey(Qt::Key_Return); });
+        },
+        2 },
+    { "board Esc with the focus on NEXT",
+        [](Script &s) {
+            openBoard(s);
+            s.then([] {
+                Form2->Button1->setFocus();
+                pressKey(Qt::Key_Escape);
+            });
+        },
+        2 },
+    { "rules Cancel",
+        [](Script &s) {
+            openRules(s);
+            s.then([] { clickWidget(Form3->BitBtn2); });
+        },
+        3 },
+    { "rules Esc",
+        [](Script &s) {
+            openRules(s);
+            s.then([] { pressKey(Qt::Key_Escape); });
+        },
+        3 },
+    { "rules Space on Cancel",
+        [](Script &s) {
+            openRules(s);
+            s.then([] {
+                pressKey(Qt::Key_Tab);
+                ASSERT_EQ(QApplication::focusWidget(), Form3->BitBtn2);
+                pressKey(Qt::Key_Space);
+            });
+        },
+        3 },
+};
+
+TEST_F(Navigation, EveryWayOutEndsWithItsExitCode)
+{
+    for (const Journey &journey : exits) {
+        SCOPED_TRACE(journey.name);
+        EXPECT_EXIT(
+            {
+                Script script;
+                journey.steps(script);
+                script.runProgram();
+            },
+            ::testing::ExitedWithCode(journey.exitCode), "");
+    }
+}
+
+TEST_F(Navigation, KeysOnTheTitleScreen)
+{
+    const struct
+    {
+        const char *name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        TForm *(*opens)();
+    } cases[] = {
+        { "Enter", Qt::Key_Return, Qt::NoModifier, [] { return static_cast<TForm *>(Form2); } },
+        { "keypad Enter", Qt::Key_Enter, Qt::KeypadModifier,
+            [] { return static_cast<TForm *>(Form2); } },
+        { "H", Qt::Key_H, Qt::ShiftModifier, [] { return static_cast<TForm *>(Form3); } },
+        { "h", Qt::Key_H, Qt::NoModifier, [] { return static_cast<TForm *>(Form3); } },
+        { "Alt+H", Qt::Key_H, Qt::AltModifier, [] { return static_cast<TForm *>(Form3); } },
+        { "Space", Qt::Key_Space, Qt::NoModifier, [] { return static_cast<TForm *>(Form2); } },
+        { "Shift+Enter", Qt::Key_Return, Qt::ShiftModifier,
+            [] { return static_cast<TForm *>(nullptr); } },
+        { "Ctrl+Esc", Qt::Key_Escape, Qt::ControlModifier,
+            [] { return static_cast<TForm *>(nullptr); } },
+        { "Alt+Esc", Qt::Key_Escape, Qt::AltModifier,
+            [] { return static_cast<TForm *>(nullptr); } },
+        { "X", Qt::Key_X, Qt::NoModifier, [] { return static_cast<TForm *>(nullptr); } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm *opened = nullptr;
+        Script()
+            .when(titleOnly)
+            .then([&] { pressKey(c.key, c.modifiers); })
+            .then([&] {
+                opened = Application->ModalForm();
+                if (opened)
+                    opened->close();
+            })
+            .when(titleOnly)
+            .then([] { Form1->close(); })
+            .run();
+        EXPECT_EQ(opened, c.opens());
+    }
+}
+
+TEST_F(Navigation, TabMovesThroughTheButtonsInTabOrder)
+{
+    std::vector<QWidget *> visited;
+    Script()
+        .when(titleOnly)
+        .then([&] {
+            visited.push_back(QApplication::focusWidget());
+            for (int i = 0; i < 3; ++i) {
+                pressKey(Qt::Key_Tab);
+                visited.push_back(QApplication::focusWidget());
+            }
+            pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+            visited.push_back(QApplication::focusWidget());
+            Form1->close();
+        })
+        .run();
+    const std::vector<QWidget *> expected
+        = { Form1->BitBtn1, Form1->BitBtn2, Form1->BitBtn3, Form1->BitBtn1, Form1->BitBtn3 };
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(Navigation, TheRulesTextKeepsEnterEscAndWhatWasTyped)
+{
+    const QString typed = QString::fromUtf8("Привет");
+    Script()
+        .then([] { clickWidget(Form1->BitBtn3); })
+        .when([] { return showing(Form3); })
+        .then([&] {
+            const QStringList lines = Form3->Memo1->toPlainText().split(u'\n');
+            ASSERT_EQ(lines.size(), 49);
+            EXPECT_EQ(lines[0], QString(29, u' ') + QString::fromUtf8("ТАВРОЛИ-БУШЕМА"));
+            EXPECT_TRUE(
+                lines[2].startsWith(QString(5, u' ')) && !lines[2].startsWith(QString(6, u' ')));
+            EXPECT_EQ(lines[5], QStringLiteral(" "));
+
+            pressKey(Qt::Key_Tab);
+            pressKey(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), Form3->Memo1);
+            typeText(typed);
+            pressKey(Qt::Key_Return); // a new line
+            pressKey(Qt::Key_Escape); // kept by the text: nothing happens
+            EXPECT_TRUE(showing(Form3));
+            EXPECT_EQ(Form3->Memo1->toPlainText().split(u'\n').size(), 50);
+            pressKey(Qt::Key_Tab); // on to "OK"
+            EXPECT_EQ(QApplication::focusWidget(), Form3->BitBtn1);
+            pressKey(Qt::Key_Return);
+        })
+        .when(titleOnly)
+        .then([] { clickWidget(Form1->BitBtn3); })
+        .when([] { return showing(Form3); })
+        .then([&] {
+            EXPECT_EQ(QApplication::focusWidget(), Form3->BitBtn1) << "focus as it was left";
+            EXPECT_TRUE(Form3->Memo1->toPlainText().contains(typed));
+            pressKey(Qt::Key_Return);
+        })
+        .when(titleOnly)
+        .then([] { Form1->close(); })
+        .run();
+}
+
+TEST_F(Navigation, FocusComesBackToTheControlLastUsed)
+{
+    Script()
+        .then([] { clickWidget(Form1->BitBtn1); })
+        .when(boardReady)
+        .then([] { clickWidget(Form2->Button1); }) // "NEXT" with the mouse
+        .when(titleOnly)
+        .then([] {
+            EXPECT_EQ(QApplication::focusWidget(), Form1->BitBtn1);
+            pressKey(Qt::Key_Return);
+        })
+        .when(boardReady)
+        .then([] {
+            EXPECT_EQ(QApplication::focusWidget(), Form2->Button1);
+            pressKey(Qt::Key_Return); // clicks "NEXT", not the exit button
+        })
+        .when(titleOnly)
+        .then([] { Form1->close(); })
+        .run();
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "cp1251.h"
+#include "dfm.h"
+#include "system.h"
+
+#include <gtest/gtest.h>
+
+using namespace vcl;
+
+TEST(Layout, ReadsObjectsPropertiesAndValues)
+{
+    const char *text = "object Form1: TForm1\n"
+                       "  Caption = 'It''s' + #13#10'ok'\n"
+                       "  Left = -7\n"
+                       "  Color = $000CDCF3\n"
+                       "  Font.Style = [fsBold, fsItalic]\n"
+                       "  Kind = bkOK\n"
+                       "  object Memo1: TMemo\n"
+                       "    Lines.Strings = (\n"
+                       "      'one'\n"
+                       "      ''\n"
+                       "      ' three')\n"
+                       "  end\n"
+                       "end\n";
+    const dfm::ParseResult result = dfm::parse(text);
+    ASSERT_EQ(result.error, "");
+    const dfm::Object &form = result.root;
+    EXPECT_EQ(form.name, "Form1");
+    EXPECT_EQ(form.className, "TForm1");
+    ASSERT_EQ(form.properties.size(), 5u);
+    EXPECT_EQ(std::get<std::string>(form.properties[0].value), "It's\r\nok");
+    EXPECT_EQ(std::get<std::int64_t>(form.properties[1].value), -7);
+    EXPECT_EQ(std::get<std::int64_t>(form.properties[2].value), 0x0CDCF3);
+    EXPECT_EQ(form.properties[3].name, "Font.Style");
+    EXPECT_EQ(std::get<dfm::Set>(form.properties[3].value).items,
+        (std::vector<std::string> { "fsBold", "fsItalic" }));
+    EXPECT_EQ(std::get<dfm::Identifier>(form.properties[4].value).name, "bkOK");
+    ASSERT_EQ(form.children.size(), 1u);
+    EXPECT_EQ(std::get<dfm::StringList>(form.children[0].properties[0].value).items,
+        (std::vector<std::string> { "one", "", " three" }));
+}
+
+TEST(Layout, ReportsWhereATextIsBroken)
+{
+    const struct
+    {
+        const char *text;
+        int line;
+    } cases[] = {
+        { "object A: TA\n  Caption = 'open\nend\n", 2 },
+        { "object A: TA\n  Left 5\nend\n", 2 },
+        { "object A: TA\n  Left = 5\n", 3 },
+        { "object A: TA\nend\nend\n", 3 },
+        { "thing A: TA\nend\n", 1 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const dfm::ParseResult result = dfm::parse(c.text);
+        EXPECT_NE(result.error, "");
+        EXPECT_EQ(result.errorLine, c.line);
+    }
+}
+
+TEST(Layout, TextsAreWindows1251)
+{
+    constexpr AnsiText draw = "НИЧЬЯ! Ёё";
+    const std::string_view bytes = draw;
+    EXPECT_EQ(bytes, "\xCD\xC8\xD7\xDC\xDF! \xA8\xB8");
+    EXPECT_EQ(fromWindows1251(bytes), QString::fromUtf8("НИЧЬЯ! Ёё"));
+    EXPECT_EQ(toWindows1251(QString::fromUtf8("ТАВРОЛИ-БУШЕМА №")),
+        "\xD2\xC0\xC2\xD0\xCE\xCB\xC8-\xC1\xD3\xD8\xC5\xCC\xC0 \xB9");
+}
