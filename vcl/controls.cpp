@@ -131,7 +131,7 @@ TMemo::TMemo(QWidget *parent)
     setWordWrapMode(QTextOption::WordWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     document()->setDocumentMargin(1);
 }
 

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# End-to-end journeys of the real binary: ./journeys.sh BINARY JOURNEY
+set -euo pipefail
+APP=$1
+TEST_NAME=$2
+source "$(dirname "$0")/lib.sh"
+
+start_x
+start_app
+wait_for_screen 1
+
+yellow=f3dc0c
+red=ff0000
+
+case $TEST_NAME in
+title-esc)
+    xprop -id "$(xdotool getactivewindow)" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ ||
+        fail "the title screen is not maximized"
+    read -r w h < <(client_size)
+    ((w == 1024 && h > 700)) || fail "title screen is $w x $h, not the whole screen"
+    read -r ox oy < <(client_origin)
+    screenshot title
+    expect_pixel title $((ox + 900)) $((oy + 700)) $yellow
+    expect_pixel title $((ox + 5)) $((oy + 5)) $yellow
+    # Red letters inside both title labels, none between or beside them.
+    (($(count_colour title $((ox + 10)) $((oy + 42)) 631 137 "#$red") > 2000)) ||
+        fail "no red letters in the first title label"
+    (($(count_colour title $((ox + 49)) $((oy + 191)) 480 137 "#$red") > 2000)) ||
+        fail "no red letters in the second title label"
+    (($(count_colour title $((ox + 650)) $((oy + 30)) 370 150 "#$red") == 0)) ||
+        fail "red right of the title"
+    (($(count_colour title $((ox)) $((oy + 340)) 1024 400 "#$red") == 0)) ||
+        fail "red below the title"
+    # The buttons' faces where the layout puts them, yellow just outside.
+    for box in "544 187 63 22" "544 252 81 22" "544 317 63 22"; do
+        read -r bx by bw bh <<<"$box"
+        expect_pixel title $((ox + bx + bw / 2)) $((oy + by + 2)) "$(pixel title $((ox + bx + bw - 6)) $((oy + by + 2)))"
+        [[ $(pixel title $((ox + bx + 5)) $((oy + by + 3))) != "$yellow" ]] || fail "no button at $box"
+        expect_pixel title $((ox + bx - 2)) $((oy + by + bh / 2)) $yellow
+        expect_pixel title $((ox + bx + bw + 1)) $((oy + by + bh / 2)) $yellow
+    done
+    xdotool key Escape
+    expect_exit 0
+    ;;
+title-close)
+    wmctrl -c "ТАВРОЛИ-БУШЕМА"
+    expect_exit 0
+    ;;
+enter-esc)
+    xdotool key Return
+    wait_for_screen 2
+    xdotool key Escape
+    expect_exit 2
+    ;;
+help-esc)
+    xdotool key h
+    wait_for_screen 2
+    read -r ox oy < <(client_origin)
+    screenshot rules
+    # Navy text on yellow in the rules text box; the buttons right of it.
+    (($(count_colour rules $((ox + 5)) $((oy + 5)) 550 200 "#000080") > 200)) ||
+        fail "no navy text in the rules"
+    expect_pixel rules $((ox + 700)) $((oy + 300)) $yellow
+    xdotool key Escape
+    expect_exit 3
+    ;;
+help-ok-ok)
+    xdotool key h
+    wait_for_screen 2
+    xdotool key Return # "OK" has the focus
+    wait_for_screen 1
+    xdotool key Return
+    wait_for_screen 2
+    read -r ox oy < <(client_origin)
+    screenshot board
+    purple=800080
+    green=008000
+    # The paint box lies at (-7, -13): its grid lines at x 221 and 442, y 160 and 320.
+    expect_pixel board $((ox + 221 - 7)) $((oy + 100)) $purple
+    expect_pixel board $((ox + 442 - 7)) $((oy + 400)) $purple
+    expect_pixel board $((ox + 100)) $((oy + 160 - 13)) $purple
+    expect_pixel board $((ox + 300)) $((oy + 320 - 13)) $purple
+    # The computer's green cross through the centre of the centre cell.
+    expect_pixel board $((ox + 331 - 7)) $((oy + 240 - 13)) $green
+    expect_pixel board $((ox + 100)) $((oy + 80)) $yellow
+    expect_pixel board $((ox + 800)) $((oy + 600)) $yellow
+    xdotool key Escape
+    expect_exit 2
+    ;;
+*)
+    fail "unknown journey $TEST_NAME"
+    ;;
+esac
+echo "ok: $TEST_NAME"

@@ -1,0 +1,121 @@
+# Helpers for driving the real binary in a real X server (Xvfb) under a window manager.
+# shellcheck shell=bash
+set -euo pipefail
+
+ARTIFACTS=${ARTIFACTS:-$PWD/artifacts}
+mkdir -p "$ARTIFACTS"
+xvfb_pid=
+wm_pid=
+app_pid=
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -n ${DISPLAY:-} ]]; then
+        import -window root "$ARTIFACTS/failure-${TEST_NAME:-e2e}.png" 2>/dev/null || true
+    fi
+    exit 1
+}
+
+cleanup() {
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Polls a command every 50 ms until it succeeds, for at most $1 seconds.
+wait_for() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 20))
+    while ((tries-- > 0)); do
+        if "$@" >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+start_x() {
+    local fifo
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    local number
+    read -r number <"$fifo"
+    rm -f "$fifo"
+    export DISPLAY=:$number
+    openbox >/dev/null 2>&1 &
+    wm_pid=$!
+    wait_for 10 wmctrl -m || fail "the window manager did not start"
+}
+
+start_app() {
+    "$APP" >"$ARTIFACTS/${TEST_NAME:-e2e}.log" 2>&1 &
+    app_pid=$!
+}
+
+active_window_is_ours() {
+    local window
+    window=$(xdotool getactivewindow 2>/dev/null) || return 1
+    [[ $(xdotool getwindowname "$window") == "ТАВРОЛИ-БУШЕМА" ]]
+}
+
+# Waits until a window of ours with the given number of visible windows is active and drawn.
+wait_for_screen() {
+    local count=$1
+    wait_for 10 active_window_is_ours || fail "no window of ours became active"
+    wait_for 10 test "$(xdotool search --onlyvisible --class tavroli-bushema 2>/dev/null | wc -l)" \
+        -eq "$count" || fail "expected $count visible windows"
+    sleep 0.3 # let the first frame reach the screen
+}
+
+# Waits for the program to end and checks its exit code.
+expect_exit() {
+    local expected=$1 code=0
+    local tries=200
+    while kill -0 "$app_pid" 2>/dev/null && ((tries-- > 0)); do
+        sleep 0.05
+    done
+    wait "$app_pid" || code=$?
+    app_pid=
+    [[ $code == "$expected" ]] || fail "exit code $code, expected $expected"
+}
+
+screenshot() {
+    import -window root "$ARTIFACTS/$1.png"
+}
+
+# The client area's top left corner on the screen, of the active window.
+client_origin() {
+    local window
+    window=$(xdotool getactivewindow)
+    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        END {print x, y}'
+}
+
+client_size() {
+    xwininfo -id "$(xdotool getactivewindow)" | awk '/Width:/ {w=$2} /Height:/ {h=$2}
+        END {print w, h}'
+}
+
+# The colour of one pixel of a screenshot, as RRGGBB.
+pixel() {
+    convert "$ARTIFACTS/$1.png" -format "%[hex:u.p{$2,$3}]" info: | cut -c1-6 | tr A-F a-f
+}
+
+expect_pixel() {
+    local shot=$1 x=$2 y=$3 expected=$4 actual
+    actual=$(pixel "$shot" "$x" "$y")
+    [[ $actual == "$expected" ]] || fail "$shot at $x,$y is #$actual, expected #$expected"
+}
+
+# How many pixels of exactly the given colour lie in a box of a screenshot.
+count_colour() {
+    local shot=$1 x=$2 y=$3 w=$4 h=$5 colour=$6
+    convert "$ARTIFACTS/$shot.png" -crop "${w}x${h}+${x}+${y}" +repage \
+        -fill black +opaque "$colour" -fill white -opaque "$colour" \
+        -format '%[fx:round(mean*w*h)]' info:
+}
