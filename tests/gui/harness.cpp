@@ -11,11 +11,19 @@ char programName[] = "tavroli-bushema-tests";
 char *argv[] = { programName, nullptr };
 } // namespace
 
+int BoardPaints = 0;
+
 void ProgramTest::SetUp()
 {
     State = {};
     RandomSeed = 0;
+    BoardPaints = 0;
     ASSERT_TRUE(StartUp(argc, argv));
+    TNotifyEvent paint = Form2->PaintBox1->OnPaint;
+    Form2->PaintBox1->OnPaint = [paint](TObject *sender) {
+        ++BoardPaints;
+        paint(sender);
+    };
 }
 
 void ProgramTest::TearDown()

@@ -51,6 +51,9 @@ private:
     int m_waited = 0;
 };
 
+// How often the board's paint handler has run since the test began.
+extern int BoardPaints;
+
 bool showing(const TForm *form);
 // Shown and drawn: the board's paint has run since it was last shown.
 bool boardReady();

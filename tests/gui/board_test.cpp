@@ -1,0 +1,235 @@
+#include "harness.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+using Board = ProgramTest;
+
+const QColor purple(0x80, 0x00, 0x80);
+const QColor green(0x00, 0x80, 0x00);
+const QColor brush(0x61, 0xD8, 0xE9);
+
+QColor at(int x, int y)
+{
+    return Form2->PaintBox1->surface().pixelColor(x, y);
+}
+
+bool empty(int x, int y)
+{
+    return at(x, y).alpha() == 0;
+}
+
+std::string boardText()
+{
+    std::string text;
+    for (const auto &row : State.Board)
+        for (const char cell : row)
+            text += cell;
+    return text;
+}
+
+// Opens the board screen, runs the checks once it is drawn, and leaves.
+void onBoard(std::function<void()> checks)
+{
+    Script()
+        .then([] { clickWidget(Form1->BitBtn1); })
+        .when(boardReady)
+        .then(std::move(checks))
+        .then([] { Form2->close(); })
+        .when([] { return !showing(Form2); })
+        .then([] { Form1->close(); })
+        .run();
+}
+
+TEST_F(Board, TheFirstPaintSettlesTheSidesAndDrawsFrameGridAndCentreCross)
+{
+    onBoard([] {
+        EXPECT_EQ(BoardPaints, 1);
+        EXPECT_EQ(State.ComputerMark, Cross);
+        EXPECT_EQ(State.PlayerMark, Nought);
+        EXPECT_EQ(State.MoveNumber, 2);
+        EXPECT_EQ(boardText(), "    X    ");
+        EXPECT_EQ(State.CellWidth, 221);
+        EXPECT_EQ(State.CellHeight, 160);
+        EXPECT_STREQ(State.Patterns[0], "000");
+        EXPECT_EQ(State.Weights[4], 1000);
+
+        // Frame through (0,0), (0,482), (664,482), (664,0); grid lines to the box's edges.
+        const struct
+        {
+            int x, y;
+            QColor colour;
+        } pixels[] = {
+            { 2, 100, purple },
+            { 100, 2, purple },
+            { 661, 100, purple },
+            { 100, 479, purple },
+            { 221, 1, purple },
+            { 221, 80, purple },
+            { 221, 480, purple },
+            { 442, 400, purple },
+            { 1, 160, purple },
+            { 100, 160, purple },
+            { 663, 160, purple },
+            { 600, 320, purple },
+            { 225, 163, green },
+            { 331, 240, green },
+            { 438, 317, green },
+            { 225, 317, green },
+            { 438, 163, green },
+            { 276, 200, green },
+        };
+        for (const auto &p : pixels) {
+            SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+            EXPECT_EQ(at(p.x, p.y), p.colour);
+        }
+        // The board's background is not drawn: the screen's yellow shows through.
+        for (const QPoint p :
+            { QPoint(100, 80), QPoint(331, 100), QPoint(550, 400), QPoint(300, 200) })
+            EXPECT_TRUE(empty(p.x(), p.y())) << p.x() << "," << p.y();
+    });
+}
+
+TEST_F(Board, PutMarkDrawsANoughtFilledWithTheBrushAndCountsTheMove)
+{
+    onBoard([] {
+        TPaintBox *box = Form2->PaintBox1;
+        ASSERT_TRUE(PutMark(Nought, 3, 1, box));
+        EXPECT_EQ(State.MoveNumber, 3);
+        EXPECT_EQ(State.Board[2][0], Nought);
+        // Inscribed in 0, 320, 221, 480: outlined green, filled with the brush.
+        EXPECT_EQ(at(110, 400), brush);
+        EXPECT_EQ(at(110, 322), green);
+        EXPECT_EQ(at(110, 477), green);
+        EXPECT_EQ(at(219, 400), green);
+        EXPECT_TRUE(empty(20, 340)) << "the corner outside the ellipse";
+
+        const QImage before = box->surface();
+        EXPECT_FALSE(PutMark(Nought, 3, 1, box));
+        EXPECT_FALSE(PutMark(Cross, 3, 1, box));
+        EXPECT_FALSE(PutMark(Cross, 4, 1, box));
+        EXPECT_EQ(State.MoveNumber, 3);
+        EXPECT_EQ(box->surface(), before);
+
+        ASSERT_TRUE(PutMark(Cross, 1, 3, box)); // corner to corner of the cell
+        EXPECT_EQ(at(444, 2), green);
+        EXPECT_EQ(at(553, 80), green);
+        EXPECT_EQ(at(660, 157), green);
+        EXPECT_EQ(at(444, 157), green);
+        EXPECT_EQ(State.MoveNumber, 4);
+        EXPECT_EQ(BoardPaints, 1) << "drawing a mark is not a paint";
+    });
+}
+
+TEST_F(Board, WithTheComputerOnNoughtsTheBoardStartsEmpty)
+{
+    Script()
+        .then([] { clickWidget(Form1->BitBtn1); })
+        .when(boardReady)
+        .then([] { clickWidget(Form2->Button1); }) // "NEXT": the computer now plays noughts
+        .when([] { return !showing(Form2); })
+        .then([] { clickWidget(Form1->BitBtn1); })
+        .when(boardReady)
+        .then([] {
+            EXPECT_EQ(State.ComputerMark, Nought);
+            EXPECT_EQ(State.MoveNumber, 1);
+            EXPECT_EQ(boardText(), "         ");
+            EXPECT_STREQ(State.Patterns[0], "XXX");
+            EXPECT_EQ(at(221, 80), purple);
+            EXPECT_TRUE(empty(331, 240)) << "no centre cross";
+            Form2->close();
+        })
+        .when([] { return !showing(Form2); })
+        .then([] { Form1->close(); })
+        .run();
+}
+
+TEST_F(Board, ARepaintStartsANewGameAndForgetsTheOldMarks)
+{
+    onBoard([] {
+        TPaintBox *box = Form2->PaintBox1;
+        PutMark(Nought, 1, 1, box);
+        PutMark(Cross, 3, 3, box);
+        ASSERT_EQ(State.MoveNumber, 4);
+        Form2->showNormal(); // the window changes state: the whole board is drawn anew
+        settle();
+        EXPECT_GE(BoardPaints, 2);
+        EXPECT_EQ(State.MoveNumber, 2);
+        EXPECT_EQ(boardText(), "    X    ");
+        EXPECT_TRUE(empty(110, 80)) << "the dropped game's nought is not drawn again";
+        EXPECT_TRUE(empty(560, 420));
+        EXPECT_EQ(at(331, 240), green);
+    });
+}
+
+TEST_F(Board, ShowingTheResultRepaintsOnlyInsideTheLabelsBox)
+{
+    onBoard([] {
+        TPaintBox *box = Form2->PaintBox1;
+        PutMark(Nought, 2, 1, box); // under the label's box
+        PutMark(Cross, 3, 3, box); // far from it
+        Form2->Label1->SetCaption(Draw);
+        Form2->Label1->Show();
+        settle();
+        EXPECT_EQ(BoardPaints, 2);
+        EXPECT_EQ(State.MoveNumber, 2) << "the paint started a fresh game";
+        EXPECT_EQ(boardText(), "    X    ");
+
+        const QRect label = Form2->Label1->geometry().translated(-box->pos());
+        EXPECT_EQ(label.topLeft(), QPoint(137 + 7, 238 + 13));
+        EXPECT_GT(label.width(), 94) << "the label sized itself to the message";
+        // Inside the box the nought is gone; outside it the finished game stays.
+        EXPECT_TRUE(empty(label.left() + 10, label.top() + 10));
+        EXPECT_EQ(at(100, 240), brush);
+        EXPECT_EQ(at(553, 400), green);
+    });
+}
+
+TEST_F(Board, HoverFocusAndKeysDoNotPaintTheBoard)
+{
+    onBoard([] {
+        for (QWidget *button :
+            { static_cast<QWidget *>(Form2->BitBtn2), static_cast<QWidget *>(Form2->Button1) }) {
+            QTest::mouseMove(button, button->rect().center());
+            QTest::mouseMove(Form2->PaintBox1, QPoint(100, 100));
+        }
+        pressKey(Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
+        pressKey(Qt::Key_Right);
+        pressKey(Qt::Key_X);
+        PutMark(Nought, 1, 1, Form2->PaintBox1);
+        Form2->update();
+        Form2->PaintBox1->update();
+        settle();
+        EXPECT_EQ(BoardPaints, 1);
+        EXPECT_EQ(State.MoveNumber, 3);
+    });
+}
+
+TEST_F(Board, RestoredWithScrollBarsTheBoardKeepsItsSize)
+{
+    onBoard([] {
+        Form2->showNormal();
+        settle();
+        EXPECT_EQ(Form2->size(), QSize(398, 339));
+        auto *scroll = Form2->findChild<QScrollArea *>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+        EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+        EXPECT_EQ(Form2->PaintBox1->size(), QSize(664, 482));
+        EXPECT_EQ(State.CellWidth, 221);
+        EXPECT_EQ(State.CellHeight, 160);
+
+        const int paints = BoardPaints;
+        PutMark(Nought, 1, 1, Form2->PaintBox1);
+        scroll->horizontalScrollBar()->setValue(200);
+        scroll->verticalScrollBar()->setValue(100);
+        settle();
+        EXPECT_EQ(BoardPaints, paints) << "scrolling only shows what is drawn";
+        EXPECT_EQ(State.Board[0][0], Nought);
+    });
+}
+
+} // namespace
