@@ -150,7 +150,10 @@ TPaintBox::TPaintBox(QWidget *parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
-    Canvas.setSurface(&m_surface);
+    Canvas.surface = [this] {
+        ensureSurface(); // also before the box was first shown
+        return &m_surface;
+    };
     Canvas.onChanged = [this](const QRect &area) {
         if (!m_painting)
             update(area);

@@ -34,8 +34,8 @@ void TCanvas::MoveTo(int X, int Y)
 void TCanvas::LineTo(int X, int Y)
 {
     const QPoint to(X, Y);
-    if (m_surface) {
-        QPainter painter(m_surface);
+    if (QImage *image = surface ? surface() : nullptr) {
+        QPainter painter(image);
         preparePainter(painter, Pen, m_clip);
         painter.drawLine(m_penPos, to);
     }
@@ -47,8 +47,8 @@ void TCanvas::LineTo(int X, int Y)
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2)
 {
     const QRect box = QRect(QPoint(X1, Y1), QPoint(X2, Y2)).normalized();
-    if (m_surface) {
-        QPainter painter(m_surface);
+    if (QImage *image = surface ? surface() : nullptr) {
+        QPainter painter(image);
         preparePainter(painter, Pen, m_clip);
         painter.setBrush(colorToQColor(Brush.Color));
         painter.drawEllipse(QRectF(box.x(), box.y(), box.width() - 1, box.height() - 1));

@@ -36,14 +36,13 @@ public:
 
     // Used by the paint box: the surface drawn on, the area a paint may touch (empty: all),
     // and where freshly drawn pixels must be shown.
-    void setSurface(QImage *surface) { m_surface = surface; }
+    std::function<QImage *()> surface;
     void setClip(const QRect &clip) { m_clip = clip; }
     std::function<void(const QRect &)> onChanged;
 
 private:
     void changed(const QRect &area);
 
-    QImage *m_surface = nullptr;
     QRect m_clip;
     QPoint m_penPos;
 };
