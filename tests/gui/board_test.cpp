@@ -2,6 +2,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace {
 
@@ -190,11 +191,15 @@ TEST_F(Board, ShowingTheResultRepaintsOnlyInsideTheLabelsBox)
 TEST_F(Board, HoverFocusAndKeysDoNotPaintTheBoard)
 {
     onBoard([] {
+        QWindow *window = Form2->windowHandle();
         for (QWidget *button :
             { static_cast<QWidget *>(Form2->BitBtn2), static_cast<QWidget *>(Form2->Button1) }) {
-            QTest::mouseMove(button, button->rect().center());
-            QTest::mouseMove(Form2->PaintBox1, QPoint(100, 100));
+            QTest::mouseMove(window, button->mapTo(Form2, button->rect().center()));
+            settle();
+            QTest::mouseMove(window, Form2->PaintBox1->mapTo(Form2, QPoint(100, 100)));
+            settle();
         }
+        EXPECT_EQ(State.PointerX, 100) << "the moves reached the board";
         pressKey(Qt::Key_Tab);
         pressKey(Qt::Key_Tab);
         pressKey(Qt::Key_Right);

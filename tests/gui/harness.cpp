@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 int argc = 1;
@@ -136,7 +137,9 @@ void clickWidget(QWidget *widget)
 
 void clickBoard(int x, int y)
 {
-    TPaintBox *box = Form2->PaintBox1;
-    QTest::mouseMove(box, QPoint(x, y));
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    // Through the window, as the window system delivers it: to whatever lies at that point.
+    const QPoint point = Form2->PaintBox1->mapTo(Form2, QPoint(x, y));
+    QWindow *window = Form2->windowHandle();
+    QTest::mouseMove(window, point);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point);
 }

@@ -1,0 +1,197 @@
+#include "harness.h"
+
+namespace {
+
+using Mouse = ProgramTest;
+
+std::string boardText()
+{
+    std::string text;
+    for (const auto &row : State.Board)
+        for (const char cell : row)
+            text += cell;
+    return text;
+}
+
+// The board as its paint leaves it with the person on crosses: empty, so any cell is free.
+void freshBoardPersonOnCrosses()
+{
+    State = {};
+    State.ComputerMark = Nought;
+    State.PlayerMark = Cross;
+    Form2->Label1->Hide();
+    Form2->PaintBx1Paint(Form2->PaintBox1);
+}
+
+void moveAndClick(int x, int y)
+{
+    Form2->PaintBox1MouseMove(Form2->PaintBox1, 0, x, y);
+    Form2->PaintBox1Click(Form2->PaintBox1);
+}
+
+TEST_F(Mouse, ThePointerPositionMapsToACell)
+{
+    const struct
+    {
+        int x, y;
+        int row, column; // 0: nothing placed
+    } cases[] = {
+        { 0, 0, 1, 1 },
+        { 220, 159, 1, 1 },
+        { 221, 0, 1, 2 },
+        { 441, 100, 1, 2 },
+        { 442, 0, 1, 3 },
+        { 662, 159, 1, 3 },
+        { 0, 160, 2, 1 },
+        { 300, 319, 2, 2 },
+        { 100, 320, 3, 1 },
+        { 662, 479, 3, 3 },
+        { 663, 100, 0, 0 },
+        { 100, 480, 0, 0 },
+        { 100, 481, 0, 0 },
+        { 663, 481, 0, 0 },
+        { 5000, 50, 0, 0 },
+        { 50, 100000, 0, 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        freshBoardPersonOnCrosses();
+        moveAndClick(c.x, c.y);
+        if (c.row == 0) {
+            EXPECT_EQ(boardText(), "         ");
+            EXPECT_EQ(State.MoveNumber, 1);
+        } else {
+            EXPECT_EQ(State.Board[c.row - 1][c.column - 1], Cross);
+            EXPECT_EQ(State.MoveNumber, 3) << "the computer answered at once";
+        }
+    }
+}
+
+TEST_F(Mouse, TheClickUsesTheLastMouseMove)
+{
+    freshBoardPersonOnCrosses();
+    Form2->PaintBox1MouseMove(Form2->PaintBox1, 0, 300, 100);
+    Form2->PaintBox1MouseMove(Form2->PaintBox1, 0, 50, 400); // the last one counts
+    Form2->PaintBox1Click(Form2->PaintBox1);
+    EXPECT_EQ(State.Board[2][0], Cross);
+    EXPECT_EQ(State.Board[1][1], Nought);
+}
+
+TEST_F(Mouse, AClickBeforeTheFirstPaintPlacesNothing)
+{
+    ASSERT_EQ(State.CellWidth, 0);
+    moveAndClick(300, 100);
+    EXPECT_EQ(State.MoveNumber, 0);
+    EXPECT_FALSE(Form2->Label1->Visible());
+}
+
+TEST_F(Mouse, AClickOnAMarkedCellChangesNothing)
+{
+    freshBoardPersonOnCrosses();
+    moveAndClick(100, 100); // cross at (1,1), nought answers in the centre
+    const std::string board = boardText();
+    const QImage screen = Form2->PaintBox1->surface();
+    for (const QPoint p : { QPoint(100, 100), QPoint(331, 240) }) {
+        moveAndClick(p.x(), p.y());
+        EXPECT_EQ(boardText(), board);
+        EXPECT_EQ(State.MoveNumber, 3);
+        EXPECT_EQ(Form2->PaintBox1->surface(), screen);
+    }
+}
+
+// Whole games with real mouse events on the shown board, "NEXT" between them.
+TEST_F(Mouse, GamesAlternateSidesAndEndWithAResult)
+{
+    std::vector<char> computerSides;
+    const auto playUntilResult = [] {
+        for (int cell = 0; cell < 9 && !Form2->Label1->Visible(); ++cell) {
+            const int row = cell / 3;
+            const int column = cell % 3;
+            // Points inside the part of each cell that is on screen and not under a button.
+            clickBoard(column * 221 + 60, row * 160 + 60);
+        }
+    };
+    Script script;
+    for (int game = 0; game < 3; ++game) {
+        script.when([] { return showing(Form1) && !showing(Form2); })
+            .then([] { clickWidget(Form1->BitBtn1); })
+            .when(boardReady)
+            .then([&] {
+                computerSides.push_back(State.ComputerMark);
+                EXPECT_EQ(State.MoveNumber, State.ComputerMark == Cross ? 2 : 1);
+                playUntilResult();
+                ASSERT_TRUE(Form2->Label1->Visible())
+                    << boardText() << " " << State.MoveNumber << " " << BoardPaints;
+                const AnsiString message = Form2->Label1->Caption();
+                EXPECT_TRUE(
+                    message == std::string_view(ComputerWon) || message == std::string_view(Draw));
+                settle(); // the label's paint starts a fresh game under it
+                const std::string board = boardText();
+                clickBoard(60, 60);
+                clickBoard(600, 400);
+                EXPECT_EQ(boardText(), board) << "clicks are ignored while the result shows";
+                clickWidget(Form2->Button1);
+                EXPECT_FALSE(Form2->Label1->Visible());
+                EXPECT_EQ(boardText(), "         ");
+                EXPECT_EQ(State.MoveNumber, 1);
+            });
+    }
+    script.when([] { return !showing(Form2); }).then([] { Form1->close(); }).run();
+    EXPECT_EQ(computerSides, (std::vector<char> { Cross, Nought, Cross }));
+}
+
+TEST_F(Mouse, NextInTheMiddleOfAGameDropsItAndSwapsTheSides)
+{
+    Script()
+        .then([] { clickWidget(Form1->BitBtn1); })
+        .when(boardReady)
+        .then([] {
+            clickBoard(60, 60);
+            ASSERT_EQ(State.MoveNumber, 4);
+            clickWidget(Form2->Button1);
+        })
+        .when([] { return !showing(Form2); })
+        .then([] {
+            EXPECT_EQ(State.ComputerMark, Nought);
+            EXPECT_EQ(State.PlayerMark, Cross);
+            clickWidget(Form1->BitBtn1);
+        })
+        .when(boardReady)
+        .then([] {
+            EXPECT_EQ(boardText(), "         ");
+            EXPECT_EQ(State.MoveNumber, 1);
+            Form2->close();
+        })
+        .when([] { return !showing(Form2); })
+        .then([] { Form1->close(); })
+        .run();
+}
+
+TEST_F(Mouse, LeavingByTheCloseButtonKeepsTheSidesAndTheResult)
+{
+    Script()
+        .then([] { clickWidget(Form1->BitBtn1); })
+        .when(boardReady)
+        .then([] {
+            for (int cell = 0; cell < 9 && !Form2->Label1->Visible(); ++cell)
+                clickBoard(cell % 3 * 221 + 60, cell / 3 * 160 + 60);
+            ASSERT_TRUE(Form2->Label1->Visible());
+            Form2->close();
+        })
+        .when([] { return !showing(Form2); })
+        .then([] { clickWidget(Form1->BitBtn1); })
+        .when(boardReady)
+        .then([] {
+            EXPECT_EQ(State.ComputerMark, Cross);
+            EXPECT_TRUE(Form2->Label1->Visible());
+            EXPECT_EQ(boardText(), "    X    ") << "a new board lies under the result";
+            clickBoard(60, 60);
+            EXPECT_EQ(State.MoveNumber, 2) << "clicks stay ignored until NEXT";
+            Form2->close();
+        })
+        .when([] { return !showing(Form2); })
+        .then([] { Form1->close(); })
+        .run();
+}
+
+} // namespace
