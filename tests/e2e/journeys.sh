@@ -11,6 +11,8 @@ wait_for_screen 1
 
 yellow=f3dc0c
 red=ff0000
+green=008000
+purple=800080
 
 case $TEST_NAME in
 title-esc)
@@ -73,8 +75,6 @@ help-ok-ok)
     wait_for_screen 2
     read -r ox oy < <(client_origin)
     screenshot board
-    purple=800080
-    green=008000
     # The paint box lies at (-7, -13): its grid lines at x 221 and 442, y 160 and 320.
     expect_pixel board $((ox + 221 - 7)) $((oy + 100)) $purple
     expect_pixel board $((ox + 442 - 7)) $((oy + 400)) $purple
@@ -84,6 +84,48 @@ help-ok-ok)
     expect_pixel board $((ox + 331 - 7)) $((oy + 240 - 13)) $green
     expect_pixel board $((ox + 100)) $((oy + 80)) $yellow
     expect_pixel board $((ox + 800)) $((oy + 600)) $yellow
+    xdotool key Escape
+    expect_exit 2
+    ;;
+two-games)
+    xdotool key Return
+    wait_for_screen 2
+    read -r ox oy < <(client_origin)
+    for game in 1 2; do
+        if ((game == 2)); then
+            # After "NEXT" the person has crosses and the board starts empty.
+            screenshot "game2-start"
+            (($(count_colour game2-start $((ox + 221 - 7 + 10)) $((oy + 160 - 13 + 10)) 200 140 "#$green") == 0)) ||
+                fail "the second game does not start empty"
+        fi
+        for cell in 0 1 2 3 4 5 6 7 8; do
+            x=$((cell % 3 * 221 + 60 - 7))
+            y=$((cell / 3 * 160 + 60 - 13))
+            xdotool mousemove $((ox + x)) $((oy + y)) click 1
+            sleep 0.1
+        done
+        sleep 0.3
+        screenshot "game$game-end"
+        # The message: red letters in the result label's box.
+        (($(count_colour "game$game-end" $((ox + 137)) $((oy + 238)) 420 40 "#$red") > 100)) ||
+            fail "no result message after game $game"
+        # The marks: green strokes in at least five cells.
+        marked=0
+        for cell in 0 1 2 3 4 5 6 7 8; do
+            x=$((cell % 3 * 221 + 20 - 7))
+            y=$((cell / 3 * 160 + 20 - 13))
+            if (($(count_colour "game$game-end" $((ox + x)) $((oy + y)) 180 120 "#$green") > 50)); then
+                marked=$((marked + 1))
+            fi
+        done
+        ((marked >= 5)) || fail "only $marked cells hold marks after game $game"
+        if ((game == 1)); then
+            xdotool mousemove $((ox + 572 + 33)) $((oy + 72 + 13)) click 1 # "NEXT"
+            wait_for_screen 1
+            xdotool key Return
+            wait_for_screen 2
+        fi
+    done
     xdotool key Escape
     expect_exit 2
     ;;
