@@ -443,6 +443,12 @@ void TForm::invalidatePaintBoxes()
 void TForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // A fixed single border: window managers that cannot forbid dragging the edges without
+    // also forbidding maximizing get the designed size back.
+    if (m_borderStyle == bsSingle && isVisible() && !m_clientSize.isEmpty()
+        && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        && size() != m_clientSize)
+        resize(m_clientSize);
     invalidatePaintBoxes();
 }
 

@@ -129,6 +129,32 @@ two-games)
     xdotool key Escape
     expect_exit 2
     ;;
+fixed-border)
+    # Restored, each screen has its designed client size, and dragging an edge cannot change it.
+    expect_size() {
+        wait_for 5 test "$(client_size)" = "$1 $2" || fail "client area $(client_size), expected $1 $2"
+    }
+    wmctrl -r :ACTIVE: -b remove,maximized_vert,maximized_horz
+    expect_size 800 553
+    xdotool windowsize "$(xdotool getactivewindow)" 600 400
+    sleep 0.3
+    expect_size 800 553
+    wmctrl -r :ACTIVE: -b add,maximized_vert,maximized_horz
+    wait_for 5 test "$(client_size | cut -d' ' -f1)" = 1024 || fail "not maximized again"
+    xdotool key Return
+    wait_for_screen 2
+    wmctrl -r :ACTIVE: -b remove,maximized_vert,maximized_horz
+    expect_size 398 339
+    sleep 0.3
+    read -r ox oy < <(client_origin)
+    screenshot board-restored
+    # Scroll bars along the right and bottom edges; the board's grid line at x 221 within.
+    [[ $(pixel board-restored $((ox + 392)) $((oy + 100))) != "$yellow" ]] || fail "no vertical scroll bar"
+    [[ $(pixel board-restored $((ox + 100)) $((oy + 333))) != "$yellow" ]] || fail "no horizontal scroll bar"
+    expect_pixel board-restored $((ox + 221 - 7)) $((oy + 100)) $purple
+    xdotool key Escape
+    expect_exit 2
+    ;;
 *)
     fail "unknown journey $TEST_NAME"
     ;;
