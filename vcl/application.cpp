@@ -91,7 +91,7 @@ void TApplication::Run()
 
 void TApplication::Terminate()
 {
-    QCoreApplication::quit();
+    QCoreApplication::exit(0); // not quit(), which asks every window to close first
 }
 
 TForm *TApplication::ModalForm() const

@@ -194,7 +194,8 @@ void TPaintBox::showEvent(QShowEvent *event)
 void TPaintBox::paintEvent(QPaintEvent *event)
 {
     ensureSurface();
-    if (!m_lost.isEmpty()) {
+    const TForm *form = TForm::formOf(this);
+    if (!m_lost.isEmpty() && !(form && form->isLeaving())) {
         // What lay under the lost area is gone: the background shows again, then the owner
         // draws, confined to that area.
         const QRect area = m_lost.boundingRect();

@@ -72,6 +72,9 @@ public:
     TWindowState WindowState() const { return m_windowState; }
     TPosition Position() const { return m_position; }
     bool isShowingModal() const { return m_showingModal; }
+    // A modal result is set: the showing ends once the running handler has returned, and until
+    // then the form takes no more input and is not painted anew.
+    bool isLeaving() const { return m_showingModal && ModalResult != mrNone; }
     QWidget *clientArea() const { return m_client; }
     QSize designedClientSize() const { return m_clientSize; }
 

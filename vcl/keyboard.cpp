@@ -114,8 +114,10 @@ bool KeyboardHandler::eventFilter(QObject *watched, QEvent *event)
     TForm *form = TForm::formOf(watched);
     if (!form)
         return false;
-    // While a form is shown modally, the others take no input at all.
-    if (TForm *modal = Application->ModalForm(); modal && modal != form)
+    // While a form is shown modally, the others take no input at all. Events the window system
+    // handed over together with the one that ended a showing do not reach the leaving form
+    // either: the class library would have left the showing before it read them.
+    if (TForm *modal = Application->ModalForm(); modal && (modal != form || modal->isLeaving()))
         return true;
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return false;
