@@ -51,6 +51,9 @@ private:
     int m_waited = 0;
 };
 
+// Set where the program ending itself is what a test expects.
+extern bool programMayExit;
+
 // How often the board's paint handler has run since the test began.
 extern int BoardPaints;
 

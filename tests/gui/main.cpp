@@ -7,15 +7,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-namespace {
+bool programMayExit = false;
 
-bool testsFinished = false;
+namespace {
 
 // The program ends itself with exit codes that can be 0: outside a death test that must not
 // pass for a successful run.
 void failOnEarlyExit()
 {
-    if (!testsFinished) {
+    if (!programMayExit) {
         std::fprintf(stderr, "the program ended in the middle of a test\n");
         std::fflush(stderr);
         _exit(99);
@@ -38,6 +38,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Application->Initialize(argc, argv);
     const int result = RUN_ALL_TESTS();
-    testsFinished = true;
+    programMayExit = true;
     return result;
 }

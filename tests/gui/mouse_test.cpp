@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include <QMouseEvent>
+
 namespace {
 
 using Mouse = ProgramTest;
@@ -164,6 +166,40 @@ TEST_F(Mouse, NextInTheMiddleOfAGameDropsItAndSwapsTheSides)
         })
         .when([] { return !showing(Form2); })
         .then([] { Form1->close(); })
+        .run();
+}
+
+// The window system may hand over several events at once: a click on the board that comes
+// right behind "NEXT" must not reach the board, which is already leaving.
+TEST_F(Mouse, AClickRightBehindNextDoesNotReachTheBoard)
+{
+    Script()
+        .then([] { clickWidget(Form1->BitBtn1); })
+        .when(boardReady)
+        .then([] {
+            const QPoint next = Form2->Button1->rect().center();
+            const QPoint cell(331, 400); // paint box coordinates of cell (3,2)
+            auto post = [](QWidget *to, QEvent::Type type, QPoint at) {
+                QCoreApplication::postEvent(to,
+                    new QMouseEvent(type, at, to->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                        Qt::NoModifier));
+            };
+            post(Form2->Button1, QEvent::MouseButtonPress, next);
+            post(Form2->Button1, QEvent::MouseButtonRelease, next);
+            QCoreApplication::postEvent(Form2->PaintBox1,
+                new QMouseEvent(QEvent::MouseMove, cell, Form2->PaintBox1->mapToGlobal(cell),
+                    Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+            post(Form2->PaintBox1, QEvent::MouseButtonPress, cell);
+            post(Form2->PaintBox1, QEvent::MouseButtonRelease, cell);
+        })
+        .when([] { return !showing(Form2); })
+        .then([] {
+            EXPECT_EQ(State.ComputerMark, Nought);
+            EXPECT_EQ(boardText(), "         ");
+            EXPECT_EQ(State.MoveNumber, 1);
+            Form1->close();
+        })
         .run();
 }
 

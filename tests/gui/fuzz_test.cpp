@@ -1,0 +1,334 @@
+// Random input storms: long seeded sequences of clicks, keys and window actions on all three
+// screens, with the game's invariants checked after every event. Exits are expected events: a
+// sequence runs in a child process and ends there, with the exit code of the screen it was
+// left from. Replay a failure with TAVROLI_FUZZ_SEED=<seed> TAVROLI_FUZZ_EVENTS=<n>, and
+// TAVROLI_FUZZ_TRACE=1 to see every action.
+#include "harness.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// What the child tells its parent, in memory they share.
+struct Report
+{
+    long events;
+    int expectedExit; // the code an exit would have now, -1 while an event must not exit
+    char failure[512];
+};
+
+Report *report = nullptr;
+
+[[noreturn]] void fail(const char *what)
+{
+    std::snprintf(
+        report->failure, sizeof report->failure, "%s (after %ld events)", what, report->events);
+    std::fflush(nullptr);
+    _exit(100);
+}
+
+bool hasLine(char mark)
+{
+    static constexpr int lines[8][3] = { { 0, 1, 2 }, { 3, 4, 5 }, { 6, 7, 8 }, { 0, 3, 6 },
+        { 1, 4, 7 }, { 2, 5, 8 }, { 0, 4, 8 }, { 2, 4, 6 } };
+    const char *cells = &State.Board[0][0];
+    for (const auto &line : lines) {
+        if (cells[line[0]] == mark && cells[line[1]] == mark && cells[line[2]] == mark)
+            return true;
+    }
+    return false;
+}
+
+void checkInvariants()
+{
+    const char *cells = &State.Board[0][0];
+    if (State.ComputerMark == 0) {
+        // Not painted yet: untouched, or blanked by a "NEXT" that came before the first paint.
+        for (int i = 0; i < 9; ++i)
+            if (cells[i] != cells[0] || (cells[i] != '\0' && cells[i] != Blank))
+                fail("the board changed before its first paint");
+        if (State.MoveNumber != (cells[0] == Blank ? 1 : 0))
+            fail("MoveNumber changed before the first paint");
+    } else {
+        int marks = 0;
+        for (int i = 0; i < 9; ++i) {
+            if (cells[i] != Blank && cells[i] != Cross && cells[i] != Nought)
+                fail("a cell holds neither a blank nor a mark");
+            marks += cells[i] != Blank;
+        }
+        if (State.MoveNumber != marks + 1)
+            fail("MoveNumber is not 1 plus the marks placed");
+        if (State.ComputerMark == State.PlayerMark
+            || (State.ComputerMark != Cross && State.ComputerMark != Nought))
+            fail("the sides are not the two marks");
+        if (hasLine(State.PlayerMark))
+            fail("the person completed a line");
+    }
+    if (showing(Form2) && showing(Form3))
+        fail("the board and the rules show together");
+    if (!showing(Form1))
+        fail("the title screen is gone");
+}
+
+// The screen an action is done on decides the exit code it may end the program with.
+int exitCodeNow()
+{
+    TForm *modal = Application->ModalForm();
+    return modal == Form2 ? 2 : modal == Form3 ? 3 : 0;
+}
+
+class Storm
+{
+public:
+    Storm(std::uint64_t seed, long events)
+        : m_random(seed)
+        , m_remaining(events)
+    {
+    }
+
+    void start()
+    {
+        QTimer::singleShot(0, &m_context, [this] { step(); });
+    }
+
+private:
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+
+    TForm *activeForm()
+    {
+        TForm *modal = Application->ModalForm();
+        return modal ? modal : static_cast<TForm *>(Form1);
+    }
+
+    void step()
+    {
+        if (m_titleClosed)
+            return; // the event loop is ending
+        if (!m_modalAtAct.empty() && m_modalAtAct.back() == Application->ModalForm()) {
+            // Inside the test tool's own event processing during an action, not inside a
+            // screen's loop: the window system hands over one action after the other.
+            QTimer::singleShot(0, &m_context, [this] { step(); });
+            return;
+        }
+        checkInvariants();
+        if (m_remaining-- <= 0) {
+            std::fflush(nullptr);
+            _exit(0);
+        }
+        ++report->events;
+        QTimer::singleShot(0, &m_context, [this] { step(); }); // also from inside a modal loop
+        m_modalAtAct.push_back(Application->ModalForm());
+        act();
+        m_modalAtAct.pop_back();
+    }
+
+    void mayExit() { report->expectedExit = exitCodeNow(); }
+
+    void act()
+    {
+        report->expectedExit = -1;
+        TForm *form = activeForm();
+        QWindow *window = form->windowHandle();
+        const int choice = below(1000);
+        if (m_trace)
+            std::fprintf(stderr, "%ld: choice %d on %s modal=%d focus=%s\n", report->events, choice,
+                form == Form1       ? "title"
+                    : form == Form2 ? "board"
+                                    : "rules",
+                form->isShowingModal(),
+                QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName())
+                                            : "-");
+        if (choice < 200) { // a click anywhere on the active screen, through its window
+            const QPoint point(below(form->width()), below(form->height()));
+            QTest::mouseMove(window, point);
+            if (choice < 150) {
+                if (form != Form2 || form->childAt(point) != Form2->PaintBox1) // a button?
+                    mayExit();
+                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point);
+            }
+        } else if (choice < 500) {
+            if (form != Form2) { // to the board
+                if (form == Form1)
+                    clickWidget(Form1->BitBtn1);
+                else
+                    clickWidget(Form3->BitBtn1);
+                return;
+            }
+            // A click into the cells, on their edges, or on the unreachable column and rows.
+            const int x = below(3) * 221 + (below(2) ? below(221) : below(3) * 110);
+            const int y = below(3) * 160 + (below(2) ? below(160) : below(3) * 80) + below(2) * 2;
+            QPoint point = Form2->PaintBox1->mapTo(Form2, QPoint(x, y));
+            QTest::mouseMove(window, point);
+            if (Form2->childAt(point) != Form2->PaintBox1)
+                mayExit();
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point);
+        } else if (choice < 530) {
+            if (form == Form1)
+                return;
+            // The title's buttons while another screen shows: they must do nothing.
+            TButton *buttons[] = { Form1->BitBtn1, Form1->BitBtn2, Form1->BitBtn3 };
+            mayExit();
+            clickWidget(buttons[below(3)]);
+            QTest::keyClick(Form1->BitBtn1, Qt::Key_Escape);
+        } else if (choice < 850) {
+            static constexpr struct
+            {
+                int key;
+                Qt::KeyboardModifiers modifiers;
+                bool mayExit;
+                int weight;
+            } keys[] = {
+                { Qt::Key_Return, Qt::NoModifier, true, 2 },
+                { Qt::Key_Escape, Qt::NoModifier, true, 1 },
+                { Qt::Key_Space, Qt::NoModifier, true, 2 },
+                { Qt::Key_Tab, Qt::NoModifier, false, 6 },
+                { Qt::Key_Backtab, Qt::ShiftModifier, false, 6 },
+                { Qt::Key_H, Qt::NoModifier, false, 3 },
+                { Qt::Key_H, Qt::ShiftModifier, false, 2 },
+                { Qt::Key_H, Qt::AltModifier, false, 3 },
+                { Qt::Key_A, Qt::NoModifier, false, 3 },
+                { Qt::Key_Z, Qt::ShiftModifier, false, 2 },
+                { Qt::Key_5, Qt::NoModifier, false, 3 },
+                { Qt::Key_Return, Qt::ShiftModifier, false, 2 },
+                { Qt::Key_Escape, Qt::AltModifier, false, 2 },
+                { Qt::Key_Escape, Qt::ControlModifier, false, 2 },
+                { Qt::Key_Down, Qt::NoModifier, false, 3 },
+                { Qt::Key_PageDown, Qt::NoModifier, false, 2 },
+                { Qt::Key_F1, Qt::NoModifier, false, 2 },
+            };
+            int total = 0;
+            for (const auto &key : keys)
+                total += key.weight;
+            int pick = below(total);
+            size_t index = 0;
+            while (pick >= keys[index].weight)
+                pick -= keys[index++].weight;
+            const auto &key = keys[index];
+            if (key.mayExit)
+                mayExit();
+            QWidget *target = QApplication::focusWidget();
+            QTest::keyClick(target ? target : form, Qt::Key(key.key), key.modifiers);
+        } else if (choice < 920) { // typing into whatever has the focus
+            static const QString letters = QString::fromUtf8("абвгдеёжзийклмнопрстуфхцчшщъыьэюя ");
+            QWidget *target = QApplication::focusWidget();
+            if (target) {
+                const QString text(letters[below(letters.size())]);
+                QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, text, Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, text, Qt::NoModifier);
+            }
+        } else if (choice < 990) { // maximize, restore, minimize
+            switch (below(3)) {
+            case 0:
+                form->showMaximized();
+                break;
+            case 1:
+                form->showNormal();
+                break;
+            default:
+                form->showMinimized();
+                form->showMaximized();
+                break;
+            }
+        } else if (choice < 995) {
+            // Several clicks handed over at once, as a busy window system does: on a button of
+            // the active screen, then on the board.
+            const std::vector<TButton *> buttons = form->buttons();
+            TButton *button = buttons[below(int(buttons.size()))];
+            mayExit();
+            postClick(button, button->rect().center());
+            if (form == Form2)
+                postClick(Form2->PaintBox1, QPoint(below(664), below(482)));
+            QCoreApplication::sendPostedEvents(); // all in one go, before any loop looks
+        } else { // closing the window
+            if (form == Form1) {
+                mayExit();
+                m_titleClosed = true;
+            }
+            form->close();
+        }
+    }
+
+    static void postClick(QWidget *to, QPoint at)
+    {
+        const QPoint global = to->mapToGlobal(at);
+        QCoreApplication::postEvent(to,
+            new QMouseEvent(
+                QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(to,
+            new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                Qt::NoModifier));
+        QCoreApplication::postEvent(to,
+            new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                Qt::NoModifier));
+    }
+
+    QObject m_context;
+    std::mt19937_64 m_random;
+    long m_remaining;
+    bool m_titleClosed = false;
+    bool m_trace = std::getenv("TAVROLI_FUZZ_TRACE") != nullptr;
+    std::vector<TForm *> m_modalAtAct;
+};
+
+std::uint64_t environmentNumber(const char *name, std::uint64_t fallback)
+{
+    const char *value = std::getenv(name);
+    return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
+}
+
+using RandomInput = ProgramTest;
+
+TEST_F(RandomInput, NoSequenceOfEventsBreaksTheGame)
+{
+    report = static_cast<Report *>(
+        mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(report, MAP_FAILED);
+    const long total = long(environmentNumber("TAVROLI_FUZZ_EVENTS", 100000));
+    std::uint64_t seed = environmentNumber("TAVROLI_FUZZ_SEED", std::random_device {}());
+    long done = 0;
+    int sequences = 0;
+    while (done < total) {
+        *report = {};
+        report->expectedExit = -1;
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The child starts from the parent's fresh program: screens never shown, state zero.
+            programMayExit = true;
+            Storm storm(seed, total - done);
+            storm.start();
+            RunProgram();
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        const std::string where = "seed " + std::to_string(seed) + ", events "
+            + std::to_string(total - done) + ": replay with TAVROLI_FUZZ_SEED="
+            + std::to_string(seed) + " TAVROLI_FUZZ_EVENTS=" + std::to_string(total - done);
+        ASSERT_TRUE(WIFEXITED(status)) << "the program crashed; " << where;
+        const int code = WEXITSTATUS(status);
+        ASSERT_NE(code, 100) << report->failure << "; " << where;
+        if (code != 0 || report->events < total - done) {
+            ASSERT_NE(report->expectedExit, -1)
+                << "exit code " << code << " from an event that cannot end the program; " << where;
+            ASSERT_EQ(code, report->expectedExit) << where;
+        }
+        done += std::max(report->events, 1L);
+        ++sequences;
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    }
+    std::printf("%ld events in %d sequences\n", done, sequences);
+    munmap(report, sizeof(Report));
+}
+
+} // namespace
