@@ -135,8 +135,9 @@ two-games)
     ;;
 fixed-border)
     # Restored, each screen has its designed client size, and dragging an edge cannot change it.
+    size_is() { test "$(client_size)" = "$1 $2"; }
     expect_size() {
-        wait_for 5 test "$(client_size)" = "$1 $2" || fail "client area $(client_size), expected $1 $2"
+        wait_for 5 size_is "$1" "$2" || fail "client area $(client_size), expected $1 $2"
     }
     wmctrl -r :ACTIVE: -b remove,maximized_vert,maximized_horz
     expect_size 800 553
@@ -144,7 +145,8 @@ fixed-border)
     sleep 0.3
     expect_size 800 553
     wmctrl -r :ACTIVE: -b add,maximized_vert,maximized_horz
-    wait_for 5 test "$(client_size | cut -d' ' -f1)" = 1024 || fail "not maximized again"
+    wide() { test "$(client_size | cut -d' ' -f1)" = 1024; }
+    wait_for 5 wide || fail "not maximized again"
     xdotool key Return
     wait_for_screen 2
     wmctrl -r :ACTIVE: -b remove,maximized_vert,maximized_horz
@@ -158,6 +160,35 @@ fixed-border)
     expect_pixel board-restored $((ox + 221 - 7)) $((oy + 100)) $purple
     xdotool key Escape
     expect_exit 2
+    ;;
+session)
+    # Three games, the rules screen with typing, and the way out: for memory checkers.
+    for game in 1 2 3; do
+        xdotool key Return
+        wait_for_screen 2
+        read -r ox oy < <(client_origin)
+        for cell in 0 1 2 3 4 5 6 7 8; do
+            xdotool mousemove $((ox + cell % 3 * 221 + 53)) $((oy + cell / 3 * 160 + 47)) click 1
+            sleep "${SETTLE:-0.3}"
+        done
+        xdotool mousemove $((ox + 572 + 33)) $((oy + 72 + 13)) click 1 # "NEXT"
+        wait_for_screen 1
+        xdotool key --clearmodifiers Shift+Tab Tab # the focus back on "OK"
+    done
+    xdotool key h
+    wait_for_screen 2
+    xdotool key Tab Tab
+    xdotool type --delay 50 "Привет, мир"
+    # xdotool types Cyrillic by remapping a key for a moment; let the program see the keyboard
+    # map restored before the next keys.
+    sleep 1
+    for key in Return Escape Tab Return; do # a new line, Esc kept by the text, then "OK"
+        xdotool key $key
+        sleep 0.2
+    done
+    wait_for_screen 1
+    xdotool key Escape
+    expect_exit 0
     ;;
 *)
     fail "unknown journey $TEST_NAME"

@@ -52,8 +52,9 @@ start_x() {
     wait_for 10 wmctrl -m || fail "the window manager did not start"
 }
 
+# RUNNER, if set, is a command the binary is started under (valgrind, ...).
 start_app() {
-    "$APP" >"$ARTIFACTS/${TEST_NAME:-e2e}.log" 2>&1 &
+    ${RUNNER:-} "$APP" >"$ARTIFACTS/${TEST_NAME:-e2e}.log" 2>&1 &
     app_pid=$!
 }
 
@@ -63,22 +64,28 @@ active_window_is_ours() {
     [[ $(xdotool getwindowname "$window") == "ТАВРОЛИ-БУШЕМА" ]]
 }
 
+visible_windows_are() {
+    test "$(xdotool search --onlyvisible --class tavroli-bushema 2>/dev/null | wc -l)" -eq "$1"
+}
+
 # Waits until a window of ours with the given number of visible windows is active and drawn.
 wait_for_screen() {
     local count=$1
-    wait_for 10 active_window_is_ours || fail "no window of ours became active"
-    wait_for 10 test "$(xdotool search --onlyvisible --class tavroli-bushema 2>/dev/null | wc -l)" \
-        -eq "$count" || fail "expected $count visible windows"
-    sleep 0.3 # let the first frame reach the screen
+    wait_for "${WAIT:-10}" active_window_is_ours || fail "no window of ours became active"
+    wait_for "${WAIT:-10}" visible_windows_are "$count" || fail "expected $count visible windows"
+    sleep "${SETTLE:-0.3}" # let the first frame reach the screen
 }
 
 # Waits for the program to end and checks its exit code.
 expect_exit() {
     local expected=$1 code=0
-    local tries=200
+    local tries=$((${WAIT:-10} * 20))
     while kill -0 "$app_pid" 2>/dev/null && ((tries-- > 0)); do
         sleep 0.05
     done
+    if kill -0 "$app_pid" 2>/dev/null; then
+        fail "the program did not end (expected exit code $expected)"
+    fi
     wait "$app_pid" || code=$?
     app_pid=
     [[ $code == "$expected" ]] || fail "exit code $code, expected $expected"
