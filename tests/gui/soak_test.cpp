@@ -43,7 +43,7 @@ TEST_F(Soak, TenThousandGamesKeepTheirMemory)
     script.when([] { return !showing(Form2); }).then([] { Form1->close(); }).run();
     const long atEnd = residentBytes();
     std::printf("resident memory after the first game: %ld KiB, after %d games: %ld KiB\n",
-                afterFirst / 1024, played, atEnd / 1024);
+        afterFirst / 1024, played, atEnd / 1024);
     EXPECT_EQ(played, games);
     EXPECT_LE(atEnd - afterFirst, 1024 * 1024);
 }
