@@ -3,12 +3,16 @@
 #include "keyboard.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <string>
+#include <vector>
 
 // Never destroyed: the toolkit must outlive everything that runs at the process's exit.
 TApplication *Application = new TApplication;
@@ -76,9 +80,21 @@ bool TApplication::Initialize(int &argc, char **argv)
 
 void TApplication::SetIcon(std::string_view xpm)
 {
-    QPixmap icon;
-    icon.loadFromData(reinterpret_cast<const uchar *>(xpm.data()), uint(xpm.size()), "XPM");
-    QApplication::setWindowIcon(icon);
+    // The picture's quoted rows, handed to the built-in XPM reader directly: reading it as a
+    // file would load every image format plugin to find one that knows XPM.
+    std::vector<std::string> rows;
+    for (size_t open = xpm.find('"'); open != std::string_view::npos;
+         open = xpm.find('"', open + 1)) {
+        const size_t close = xpm.find('"', open + 1);
+        if (close == std::string_view::npos)
+            break;
+        rows.emplace_back(xpm.substr(open + 1, close - open - 1));
+        open = close;
+    }
+    std::vector<const char *> lines;
+    for (const std::string &row : rows)
+        lines.push_back(row.c_str());
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(lines.data()))));
 }
 
 void TApplication::Run()

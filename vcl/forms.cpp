@@ -243,6 +243,7 @@ void TForm::LoadLayout(std::string_view layout, const std::vector<TFieldBinding>
         control->setObjectName(QString::fromStdString(object.name));
         QRect box;
         FontSpec font;
+        QStringList lines;
         for (const Property &property : object.properties) {
             const std::string &name = property.name;
             if (font.apply(property))
@@ -284,10 +285,8 @@ void TForm::LoadLayout(std::string_view layout, const std::vector<TFieldBinding>
                 const auto *list = std::get_if<vcl::dfm::StringList>(&property.value);
                 if (!list)
                     badLayout("list expected for", name);
-                QStringList lines;
                 for (const std::string &line : list->items)
                     lines << vcl::fromWindows1251(line);
-                dynamic_cast<TMemo &>(*control).SetLines(lines);
             } else if (name == "OnClick") {
                 if (auto *button = dynamic_cast<TButton *>(control))
                     button->OnClick = notifyHandler(handlers, property);
@@ -315,6 +314,8 @@ void TForm::LoadLayout(std::string_view layout, const std::vector<TFieldBinding>
             control->setFont(font.font());
             setTextColor(control, font.color);
         }
+        if (auto *memo = dynamic_cast<TMemo *>(control))
+            memo->SetLines(lines); // once its font and size are known: laid out once
         if (auto *label = dynamic_cast<TLabel *>(control)) {
             // A label that is not transparent fills its box with its screen's colour.
             label->setAutoFillBackground(!label->Transparent);

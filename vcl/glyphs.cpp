@@ -48,7 +48,11 @@ namespace {
 
 QIcon glyphIcon(Glyph glyph)
 {
-    QIcon icon;
+    // Drawn once per kind; the buttons share it.
+    static QIcon drawn[3];
+    QIcon &icon = drawn[int(glyph)];
+    if (!icon.isNull())
+        return icon;
     for (const int scale : { 1, 2, 3 }) {
         QPixmap pixmap(glyphSize * scale, glyphSize * scale);
         pixmap.fill(Qt::transparent);
