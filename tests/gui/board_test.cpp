@@ -12,9 +12,12 @@ const QColor purple(0x80, 0x00, 0x80);
 const QColor green(0x00, 0x80, 0x00);
 const QColor brush(0x61, 0xD8, 0xE9);
 
+// The colour at a point of the board, in logical pixels whatever the display's pixel ratio.
 QColor at(int x, int y)
 {
-    return Form2->PaintBox1->surface().pixelColor(x, y);
+    const QImage &surface = Form2->PaintBox1->surface();
+    const qreal ratio = surface.devicePixelRatio();
+    return surface.pixelColor(int(x * ratio), int(y * ratio));
 }
 
 bool empty(int x, int y)
@@ -54,6 +57,10 @@ TEST_F(Board, TheFirstPaintSettlesTheSidesAndDrawsFrameGridAndCentreCross)
         EXPECT_EQ(boardText(), "    X    ");
         EXPECT_EQ(State.CellWidth, 221);
         EXPECT_EQ(State.CellHeight, 160);
+        // Drawn at the display's own density: crisp at any pixel ratio.
+        const QImage &surface = Form2->PaintBox1->surface();
+        EXPECT_EQ(surface.devicePixelRatio(), Form2->devicePixelRatioF());
+        EXPECT_EQ(surface.size(), (QSizeF(664, 482) * surface.devicePixelRatio()).toSize());
         EXPECT_STREQ(State.Patterns[0], "000");
         EXPECT_EQ(State.Weights[4], 1000);
 
