@@ -41,6 +41,24 @@ title-esc)
         expect_pixel title $((ox + bx - 2)) $((oy + by + bh / 2)) $yellow
         expect_pixel title $((ox + bx + bw + 1)) $((oy + by + bh / 2)) $yellow
     done
+    # The credit lines in their colours, inside their boxes.
+    (($(count_colour title $((ox + 211)) $((oy + 349)) 159 19 "#$green") > 20)) ||
+        fail "no green credit line"
+    (($(count_colour title $((ox + 254)) $((oy + 400)) 88 13 "#0000ff") > 5)) ||
+        fail "no blue credit line"
+    # Each button's glyph in its colour, left of its black caption.
+    for glyph in "544 187 63 $green" "544 252 81 c00000" "544 317 63 008080"; do
+        read -r bx by bw colour <<<"$glyph"
+        read -r glyph_left glyph_right < <(colour_span title $((ox + bx + 3)) $((oy + by + 3)) \
+            $((bw - 6)) 16 "#$colour") || true
+        # Inside the dotted focus frame, which is black too.
+        read -r caption_left caption_right < <(colour_span title $((ox + bx + 5)) $((oy + by + 6)) \
+            $((bw - 10)) 10 "#000000") || true
+        caption_left=$((caption_left + 2))
+        [[ -n ${glyph_left:-} && -n ${caption_left:-} ]] || fail "no glyph or caption on the button at $bx,$by"
+        ((glyph_right < caption_left)) || fail "the glyph is not left of the caption at $bx,$by"
+        unset glyph_left glyph_right caption_left caption_right
+    done
     xdotool key Escape
     expect_exit 0
     ;;
@@ -67,6 +85,21 @@ help-esc)
     (($(count_colour rules $((ox + 5)) $((oy + 5)) 550 200 "#000080") > 200)) ||
         fail "no navy text in the rules"
     expect_pixel rules $((ox + 700)) $((oy + 300)) $yellow
+    # The text box's sunken border on its four edges, the yellow screen just right of it.
+    for edge in "0 300" "560 300" "300 0" "300 552"; do
+        read -r ex ey <<<"$edge"
+        [[ $(pixel rules $((ox + ex)) $((oy + ey))) != "$yellow" ]] || fail "no border at $edge"
+    done
+    expect_pixel rules $((ox + 562)) $((oy + 300)) $yellow
+    # Its buttons where the layout puts them, yellow around them.
+    for box in "570 24 63 22" "570 63 63 22"; do
+        read -r bx by bw bh <<<"$box"
+        [[ $(pixel rules $((ox + bx + 5)) $((oy + by + 3))) != "$yellow" ]] || fail "no button at $box"
+        expect_pixel rules $((ox + bx - 2)) $((oy + by + bh / 2)) $yellow
+        expect_pixel rules $((ox + bx + bw + 1)) $((oy + by + bh / 2)) $yellow
+        expect_pixel rules $((ox + bx + bw / 2)) $((oy + by - 2)) $yellow
+        expect_pixel rules $((ox + bx + bw / 2)) $((oy + by + bh + 1)) $yellow
+    done
     xdotool key Escape
     expect_exit 3
     ;;
@@ -110,9 +143,13 @@ two-games)
         done
         sleep 0.3
         screenshot "game$game-end"
-        # The message: red letters in the result label's box.
+        # The message: red letters in the result label's box, from its left and top edges on.
         (($(count_colour "game$game-end" $((ox + 137)) $((oy + 238)) 420 40 "#$red") > 100)) ||
             fail "no result message after game $game"
+        (($(count_colour "game$game-end" $((ox + 100)) $((oy + 238)) 37 40 "#$red") == 0)) ||
+            fail "red left of the result label after game $game"
+        (($(count_colour "game$game-end" $((ox + 137)) $((oy + 200)) 420 38 "#$red") == 0)) ||
+            fail "red above the result label after game $game"
         # The marks: green strokes in at least five cells.
         marked=0
         for cell in 0 1 2 3 4 5 6 7 8; do
@@ -141,6 +178,19 @@ fixed-border)
     }
     wmctrl -r :ACTIVE: -b remove,maximized_vert,maximized_horz
     expect_size 800 553
+    sleep 0.3
+    read -r ox oy < <(client_origin)
+    screenshot title-restored
+    # Restored, the components keep their places in the client area.
+    (($(count_colour title-restored $((ox + 10)) $((oy + 42)) 631 137 "#$red") > 2000)) ||
+        fail "no red letters in the first title label, restored"
+    for box in "544 187 63 22" "544 252 81 22" "544 317 63 22"; do
+        read -r bx by bw bh <<<"$box"
+        [[ $(pixel title-restored $((ox + bx + 5)) $((oy + by + 3))) != "$yellow" ]] ||
+            fail "no button at $box, restored"
+        expect_pixel title-restored $((ox + bx - 2)) $((oy + by + bh / 2)) $yellow
+        expect_pixel title-restored $((ox + bx + bw + 1)) $((oy + by + bh / 2)) $yellow
+    done
     xdotool windowsize "$(xdotool getactivewindow)" 600 400
     sleep 0.3
     expect_size 800 553
