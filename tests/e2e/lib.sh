@@ -49,7 +49,7 @@ start_x() {
     export DISPLAY=:$number
     openbox >/dev/null 2>&1 &
     wm_pid=$!
-    wait_for 10 wmctrl -m || fail "the window manager did not start"
+    wait_for 30 wmctrl -m || fail "the window manager did not start"
 }
 
 # RUNNER, if set, is a command the binary is started under (valgrind, ...).

@@ -25,15 +25,6 @@ bool empty(int x, int y)
     return at(x, y).alpha() == 0;
 }
 
-std::string boardText()
-{
-    std::string text;
-    for (const auto &row : State.Board)
-        for (const char cell : row)
-            text += cell;
-    return text;
-}
-
 // Opens the board screen, runs the checks once it is drawn, and leaves.
 void onBoard(std::function<void()> checks)
 {

@@ -8,19 +8,6 @@ namespace {
 
 using ComputerPlays = ProgramTest;
 
-constexpr int lines[8][3] = { { 0, 1, 2 }, { 3, 4, 5 }, { 6, 7, 8 }, { 0, 3, 6 }, { 1, 4, 7 },
-    { 2, 5, 8 }, { 0, 4, 8 }, { 2, 4, 6 } };
-
-bool hasLine(char mark)
-{
-    const char *cells = &State.Board[0][0];
-    for (const auto &line : lines) {
-        if (cells[line[0]] == mark && cells[line[1]] == mark && cells[line[2]] == mark)
-            return true;
-    }
-    return false;
-}
-
 int blanks()
 {
     int count = 0;

@@ -37,18 +37,6 @@ Report *report = nullptr;
     _exit(100);
 }
 
-bool hasLine(char mark)
-{
-    static constexpr int lines[8][3] = { { 0, 1, 2 }, { 3, 4, 5 }, { 6, 7, 8 }, { 0, 3, 6 },
-        { 1, 4, 7 }, { 2, 5, 8 }, { 0, 4, 8 }, { 2, 4, 6 } };
-    const char *cells = &State.Board[0][0];
-    for (const auto &line : lines) {
-        if (cells[line[0]] == mark && cells[line[1]] == mark && cells[line[2]] == mark)
-            return true;
-    }
-    return false;
-}
-
 void checkInvariants()
 {
     const char *cells = &State.Board[0][0];

@@ -98,6 +98,23 @@ bool showing(const TForm *form)
     return form && form->isVisible();
 }
 
+std::string boardText()
+{
+    return std::string(&State.Board[0][0], 9);
+}
+
+bool hasLine(char mark)
+{
+    static constexpr int lines[8][3] = { { 0, 1, 2 }, { 3, 4, 5 }, { 6, 7, 8 }, { 0, 3, 6 },
+        { 1, 4, 7 }, { 2, 5, 8 }, { 0, 4, 8 }, { 2, 4, 6 } };
+    const char *cells = &State.Board[0][0];
+    for (const auto &line : lines) {
+        if (cells[line[0]] == mark && cells[line[1]] == mark && cells[line[2]] == mark)
+            return true;
+    }
+    return false;
+}
+
 bool boardReady()
 {
     return showing(Form2) && !Form2->PaintBox1->paintPending() && State.MoveNumber >= 1;

@@ -58,6 +58,10 @@ extern bool programMayExit;
 extern int BoardPaints;
 
 bool showing(const TForm *form);
+// The nine cells row by row, as one string.
+std::string boardText();
+// Whether the mark fills a row, a column or a diagonal.
+bool hasLine(char mark);
 // Shown and drawn: the board's paint has run since it was last shown.
 bool boardReady();
 void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -6,15 +6,6 @@ namespace {
 
 using Mouse = ProgramTest;
 
-std::string boardText()
-{
-    std::string text;
-    for (const auto &row : State.Board)
-        for (const char cell : row)
-            text += cell;
-    return text;
-}
-
 // The board as its paint leaves it with the person on crosses: empty, so any cell is free.
 void freshBoardPersonOnCrosses()
 {
