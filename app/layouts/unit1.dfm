@@ -31,7 +31,7 @@ object Form1: TForm1
     Top = 349
     Width = 159
     Height = 19
-    Caption = 'Порт для Linux, 2026'
+    Caption = 'Linux-версия, 2026'
     Font.Charset = RUSSIAN_CHARSET
     Font.Color = clGreen
     Font.Height = -16
