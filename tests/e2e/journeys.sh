@@ -14,6 +14,117 @@ red=ff0000
 green=008000
 purple=800080
 
+# The title screen's components where the layout puts them, in a screenshot of it.
+check_title() {
+    local shot=$1 name key box
+    for component in "BitBtn1 544 187 63 22" "BitBtn2 544 252 81 22" "BitBtn3 544 317 63 22"; do
+        read -r name box <<<"$component"
+        expect_box "$shot" "$name" "$(around "$box")" not-yellow "$(edges "$box")"
+    done
+    # A label shows no box of its own: its letters, centred at the top of its box, show it.
+    for component in "Label1 title1 10 42 631 137" "Label5 title2 49 191 480 137" \
+        "Label2 credit1 211 349 159 19" "Label4 credit2 254 400 88 13"; do
+        read -r name key box <<<"$component"
+        expect_box "$shot" "$name" "$(around "$box")" not-yellow "$(lettering "$key")"
+    done
+    # The title in red inside both label boxes, nothing but yellow around the components.
+    (($(count_colour "$shot" $((ox + 10)) $((oy + 42)) 631 137 "#$red") > 2000)) ||
+        fail "no red letters in the first title label"
+    (($(count_colour "$shot" $((ox + 49)) $((oy + 191)) 480 137 "#$red") > 2000)) ||
+        fail "no red letters in the second title label"
+    (($(count_colour "$shot" $((ox + 650)) $((oy + 30)) 150 150 "#$yellow") == 150 * 150)) ||
+        fail "something right of the title"
+    (($(count_colour "$shot" $((ox)) $((oy + 420)) 800 133 "#$yellow") == 800 * 133)) ||
+        fail "something below the credit lines"
+    # The credit lines in their colours.
+    (($(count_colour "$shot" $((ox + 211)) $((oy + 349)) 159 19 "#$green") > 20)) ||
+        fail "no green credit line"
+    (($(count_colour "$shot" $((ox + 254)) $((oy + 400)) 88 13 "#0000ff") > 5)) ||
+        fail "no blue credit line"
+    # Each button's glyph in its colour, left of its black caption.
+    for glyph in "544 187 63 $green" "544 252 81 c00000" "544 317 63 008080"; do
+        read -r bx by bw colour <<<"$glyph"
+        read -r glyph_left glyph_right < <(colour_span "$shot" $((ox + bx + 3)) $((oy + by + 3)) \
+            $((bw - 6)) 16 "#$colour") || true
+        # Inside the dotted focus frame, which is black too.
+        read -r caption_left caption_right < <(colour_span "$shot" $((ox + bx + 5)) $((oy + by + 6)) \
+            $((bw - 10)) 10 "#000000") || true
+        caption_left=$((caption_left + 2))
+        [[ -n ${glyph_left:-} && -n ${caption_left:-} ]] || fail "no glyph or caption on the button at $bx,$by"
+        ((glyph_right < caption_left)) || fail "the glyph is not left of the caption at $bx,$by"
+        unset glyph_left glyph_right caption_left caption_right
+    done
+}
+
+# The rules screen: the text box with its sunken border and navy text, the buttons beside it.
+check_rules() {
+    local shot=$1 name box
+    # Its lower edge is the client area's last row when restored.
+    expect_box "$shot" Memo1 "0 0 565 553" not-yellow "0 0 560 552"
+    for edge in "0 300" "560 300" "300 0" "300 552"; do
+        read -r ex ey <<<"$edge"
+        [[ $(pixel "$shot" $((ox + ex)) $((oy + ey))) != "$yellow" ]] || fail "no border at $edge"
+    done
+    (($(count_colour "$shot" $((ox + 5)) $((oy + 5)) 550 200 "#000080") > 200)) ||
+        fail "no navy text in the rules"
+    expect_pixel "$shot" $((ox + 300)) $((oy + 400)) $yellow
+    for component in "BitBtn1 570 24 63 22" "BitBtn2 570 63 63 22"; do
+        read -r name box <<<"$component"
+        expect_box "$shot" "$name" "$(around "$box")" not-yellow "$(edges "$box")"
+    done
+    expect_pixel "$shot" $((ox + 700)) $((oy + 300)) $yellow
+}
+
+# The board at the start of a game: the paint box at (-7, -13), 664 x 482, its lines 7 pixels
+# wide: the grid lines at x 221 and 442, y 160 and 320 of the box, its right and bottom frame.
+check_board_lines() {
+    local shot=$1
+    expect_box "$shot" grid-x1 "150 100 150 1" "#$purple" "211 100 217 100"
+    expect_box "$shot" grid-y1 "100 100 1 100" "#$purple" "100 144 100 150"
+}
+
+check_board() {
+    local shot=$1 name box
+    check_board_lines "$shot"
+    expect_box "$shot" grid-x2 "380 400 150 1" "#$purple" "432 400 438 400"
+    expect_box "$shot" grid-y2 "300 250 1 100" "#$purple" "300 304 300 310"
+    expect_box "$shot" PaintBox1 "0 0 720 520" not-yellow "0 0 656 468"
+    for component in "BitBtn2 570 31 63 22" "Button1 572 72 66 26"; do
+        read -r name box <<<"$component"
+        expect_box "$shot" "$name" "$(around "$box")" not-yellow "$(edges "$box")"
+    done
+    # The computer's green cross through the centre of the centre cell.
+    expect_pixel "$shot" $((ox + 331 - 7)) $((oy + 240 - 13)) $green
+    expect_pixel "$shot" $((ox + 100)) $((oy + 80)) $yellow
+    expect_pixel "$shot" $((ox + 800)) $((oy + 600)) $yellow
+}
+
+# The result message: red letters from the label's left and top edges on, as wide as the text.
+check_result() {
+    local shot=$1 message=$2
+    expect_box "$shot" result "100 200 600 100" reddish "$(lettering "$message")"
+}
+
+# Clicks the cells of the board one after the other: 0 to 8, left to right, top to bottom.
+click_cells() {
+    local cell
+    for cell in "$@"; do
+        xdotool mousemove $((ox + cell % 3 * 221 + 60 - 7)) $((oy + cell / 3 * 160 + 60 - 13)) click 1
+        sleep 0.1
+    done
+    sleep "${SETTLE:-0.3}"
+}
+
+restore() {
+    wmctrl -r :ACTIVE: -b remove,maximized_vert,maximized_horz
+}
+
+size_is() { test "$(client_size)" = "$1 $2"; }
+
+expect_size() {
+    wait_for 5 size_is "$1" "$2" || fail "client area $(client_size), expected $1 $2"
+}
+
 case $TEST_NAME in
 title-esc)
     xprop -id "$(xdotool getactivewindow)" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ ||
@@ -22,43 +133,8 @@ title-esc)
     ((w == 1024 && h > 700)) || fail "title screen is $w x $h, not the whole screen"
     read -r ox oy < <(client_origin)
     screenshot title
+    check_title title
     expect_pixel title $((ox + 900)) $((oy + 700)) $yellow
-    expect_pixel title $((ox + 5)) $((oy + 5)) $yellow
-    # Red letters inside both title labels, none between or beside them.
-    (($(count_colour title $((ox + 10)) $((oy + 42)) 631 137 "#$red") > 2000)) ||
-        fail "no red letters in the first title label"
-    (($(count_colour title $((ox + 49)) $((oy + 191)) 480 137 "#$red") > 2000)) ||
-        fail "no red letters in the second title label"
-    (($(count_colour title $((ox + 650)) $((oy + 30)) 370 150 "#$red") == 0)) ||
-        fail "red right of the title"
-    (($(count_colour title $((ox)) $((oy + 340)) 1024 400 "#$red") == 0)) ||
-        fail "red below the title"
-    # The buttons' faces where the layout puts them, yellow just outside.
-    for box in "544 187 63 22" "544 252 81 22" "544 317 63 22"; do
-        read -r bx by bw bh <<<"$box"
-        expect_pixel title $((ox + bx + bw / 2)) $((oy + by + 2)) "$(pixel title $((ox + bx + bw - 6)) $((oy + by + 2)))"
-        [[ $(pixel title $((ox + bx + 5)) $((oy + by + 3))) != "$yellow" ]] || fail "no button at $box"
-        expect_pixel title $((ox + bx - 2)) $((oy + by + bh / 2)) $yellow
-        expect_pixel title $((ox + bx + bw + 1)) $((oy + by + bh / 2)) $yellow
-    done
-    # The credit lines in their colours, inside their boxes.
-    (($(count_colour title $((ox + 211)) $((oy + 349)) 159 19 "#$green") > 20)) ||
-        fail "no green credit line"
-    (($(count_colour title $((ox + 254)) $((oy + 400)) 88 13 "#0000ff") > 5)) ||
-        fail "no blue credit line"
-    # Each button's glyph in its colour, left of its black caption.
-    for glyph in "544 187 63 $green" "544 252 81 c00000" "544 317 63 008080"; do
-        read -r bx by bw colour <<<"$glyph"
-        read -r glyph_left glyph_right < <(colour_span title $((ox + bx + 3)) $((oy + by + 3)) \
-            $((bw - 6)) 16 "#$colour") || true
-        # Inside the dotted focus frame, which is black too.
-        read -r caption_left caption_right < <(colour_span title $((ox + bx + 5)) $((oy + by + 6)) \
-            $((bw - 10)) 10 "#000000") || true
-        caption_left=$((caption_left + 2))
-        [[ -n ${glyph_left:-} && -n ${caption_left:-} ]] || fail "no glyph or caption on the button at $bx,$by"
-        ((glyph_right < caption_left)) || fail "the glyph is not left of the caption at $bx,$by"
-        unset glyph_left glyph_right caption_left caption_right
-    done
     xdotool key Escape
     expect_exit 0
     ;;
@@ -81,25 +157,13 @@ help-esc)
     wait_for_screen 2
     read -r ox oy < <(client_origin)
     screenshot rules
-    # Navy text on yellow in the rules text box; the buttons right of it.
-    (($(count_colour rules $((ox + 5)) $((oy + 5)) 550 200 "#000080") > 200)) ||
-        fail "no navy text in the rules"
-    expect_pixel rules $((ox + 700)) $((oy + 300)) $yellow
-    # The text box's sunken border on its four edges, the yellow screen just right of it.
-    for edge in "0 300" "560 300" "300 0" "300 552"; do
-        read -r ex ey <<<"$edge"
-        [[ $(pixel rules $((ox + ex)) $((oy + ey))) != "$yellow" ]] || fail "no border at $edge"
-    done
-    expect_pixel rules $((ox + 562)) $((oy + 300)) $yellow
-    # Its buttons where the layout puts them, yellow around them.
-    for box in "570 24 63 22" "570 63 63 22"; do
-        read -r bx by bw bh <<<"$box"
-        [[ $(pixel rules $((ox + bx + 5)) $((oy + by + 3))) != "$yellow" ]] || fail "no button at $box"
-        expect_pixel rules $((ox + bx - 2)) $((oy + by + bh / 2)) $yellow
-        expect_pixel rules $((ox + bx + bw + 1)) $((oy + by + bh / 2)) $yellow
-        expect_pixel rules $((ox + bx + bw / 2)) $((oy + by - 2)) $yellow
-        expect_pixel rules $((ox + bx + bw / 2)) $((oy + by + bh + 1)) $yellow
-    done
+    check_rules rules
+    restore
+    expect_size 800 553
+    sleep 0.3
+    read -r ox oy < <(client_origin)
+    screenshot rules-restored
+    check_rules rules-restored
     xdotool key Escape
     expect_exit 3
     ;;
@@ -112,15 +176,7 @@ help-ok-ok)
     wait_for_screen 2
     read -r ox oy < <(client_origin)
     screenshot board
-    # The paint box lies at (-7, -13): its grid lines at x 221 and 442, y 160 and 320.
-    expect_pixel board $((ox + 221 - 7)) $((oy + 100)) $purple
-    expect_pixel board $((ox + 442 - 7)) $((oy + 400)) $purple
-    expect_pixel board $((ox + 100)) $((oy + 160 - 13)) $purple
-    expect_pixel board $((ox + 300)) $((oy + 320 - 13)) $purple
-    # The computer's green cross through the centre of the centre cell.
-    expect_pixel board $((ox + 331 - 7)) $((oy + 240 - 13)) $green
-    expect_pixel board $((ox + 100)) $((oy + 80)) $yellow
-    expect_pixel board $((ox + 800)) $((oy + 600)) $yellow
+    check_board board
     xdotool key Escape
     expect_exit 2
     ;;
@@ -132,24 +188,13 @@ two-games)
         if ((game == 2)); then
             # After "NEXT" the person has crosses and the board starts empty.
             screenshot "game2-start"
+            check_board_lines game2-start
             (($(count_colour game2-start $((ox + 221 - 7 + 10)) $((oy + 160 - 13 + 10)) 200 140 "#$green") == 0)) ||
                 fail "the second game does not start empty"
         fi
-        for cell in 0 1 2 3 4 5 6 7 8; do
-            x=$((cell % 3 * 221 + 60 - 7))
-            y=$((cell / 3 * 160 + 60 - 13))
-            xdotool mousemove $((ox + x)) $((oy + y)) click 1
-            sleep 0.1
-        done
-        sleep 0.3
+        click_cells 0 1 2 3 4 5 6 7 8
         screenshot "game$game-end"
-        # The message: red letters in the result label's box, from its left and top edges on.
-        (($(count_colour "game$game-end" $((ox + 137)) $((oy + 238)) 420 40 "#$red") > 100)) ||
-            fail "no result message after game $game"
-        (($(count_colour "game$game-end" $((ox + 100)) $((oy + 238)) 37 40 "#$red") == 0)) ||
-            fail "red left of the result label after game $game"
-        (($(count_colour "game$game-end" $((ox + 137)) $((oy + 200)) 420 38 "#$red") == 0)) ||
-            fail "red above the result label after game $game"
+        check_result "game$game-end" lost
         # The marks: green strokes in at least five cells.
         marked=0
         for cell in 0 1 2 3 4 5 6 7 8; do
@@ -170,27 +215,25 @@ two-games)
     xdotool key Escape
     expect_exit 2
     ;;
+draw)
+    # A game that fills the board without a line: the computer's replies are always the same.
+    xdotool key Return
+    wait_for_screen 2
+    read -r ox oy < <(client_origin)
+    click_cells 0 2 7 3
+    screenshot draw
+    check_result draw draw
+    xdotool key Escape
+    expect_exit 2
+    ;;
 fixed-border)
     # Restored, each screen has its designed client size, and dragging an edge cannot change it.
-    size_is() { test "$(client_size)" = "$1 $2"; }
-    expect_size() {
-        wait_for 5 size_is "$1" "$2" || fail "client area $(client_size), expected $1 $2"
-    }
-    wmctrl -r :ACTIVE: -b remove,maximized_vert,maximized_horz
+    restore
     expect_size 800 553
     sleep 0.3
     read -r ox oy < <(client_origin)
     screenshot title-restored
-    # Restored, the components keep their places in the client area.
-    (($(count_colour title-restored $((ox + 10)) $((oy + 42)) 631 137 "#$red") > 2000)) ||
-        fail "no red letters in the first title label, restored"
-    for box in "544 187 63 22" "544 252 81 22" "544 317 63 22"; do
-        read -r bx by bw bh <<<"$box"
-        [[ $(pixel title-restored $((ox + bx + 5)) $((oy + by + 3))) != "$yellow" ]] ||
-            fail "no button at $box, restored"
-        expect_pixel title-restored $((ox + bx - 2)) $((oy + by + bh / 2)) $yellow
-        expect_pixel title-restored $((ox + bx + bw + 1)) $((oy + by + bh / 2)) $yellow
-    done
+    check_title title-restored
     xdotool windowsize "$(xdotool getactivewindow)" 600 400
     sleep 0.3
     expect_size 800 553
@@ -199,15 +242,15 @@ fixed-border)
     wait_for 5 wide || fail "not maximized again"
     xdotool key Return
     wait_for_screen 2
-    wmctrl -r :ACTIVE: -b remove,maximized_vert,maximized_horz
+    restore
     expect_size 398 339
     sleep 0.3
     read -r ox oy < <(client_origin)
     screenshot board-restored
-    # Scroll bars along the right and bottom edges; the board's grid line at x 221 within.
+    # Scroll bars along the right and bottom edges; the board's grid lines within.
     [[ $(pixel board-restored $((ox + 392)) $((oy + 100))) != "$yellow" ]] || fail "no vertical scroll bar"
     [[ $(pixel board-restored $((ox + 100)) $((oy + 333))) != "$yellow" ]] || fail "no horizontal scroll bar"
-    expect_pixel board-restored $((ox + 221 - 7)) $((oy + 100)) $purple
+    check_board_lines board-restored
     xdotool key Escape
     expect_exit 2
     ;;

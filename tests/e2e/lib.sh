@@ -41,7 +41,7 @@ start_x() {
     local fifo
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${SCREEN:-1024x768}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     xvfb_pid=$!
     local number
     read -r number <"$fifo"
@@ -137,4 +137,73 @@ colour_span() {
     [[ $box =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+ ]] || return 0
     ((BASH_REMATCH[1] > 0 && BASH_REMATCH[1] < w + 2)) || return 0
     echo $((BASH_REMATCH[2] - 1)) $((BASH_REMATCH[2] - 1 + BASH_REMATCH[1] - 1))
+}
+
+# The box (left top right bottom, in screenshot pixels) around the pixels of one kind in a region
+# of a screenshot, or nothing when there are none. Kinds: not-yellow (anything but the screens'
+# background), reddish (the result message over the board), or one exact colour #rrggbb.
+ink_box() {
+    local shot=$1 x=$2 y=$3 w=$4 h=$5 kind=$6 box
+    local select=(-fill '#ff00ff' -opaque "$kind")
+    case $kind in
+    not-yellow) select=(-fill '#ff00ff' +opaque '#f3dc0c') ;;
+    reddish) select=(-fx '(r*255>192 && g*255<128 && b*255<96) ? 1 : 0' -fill '#ff00ff' -opaque white) ;;
+    esac
+    box=$(convert "$ARTIFACTS/$shot.png" -crop "${w}x${h}+${x}+${y}" +repage "${select[@]}" \
+        -fill black +opaque '#ff00ff' -fill white -opaque '#ff00ff' -bordercolor black -border 1 \
+        -format '%@' info:)
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
+    ((BASH_REMATCH[1] > 0 && BASH_REMATCH[1] < w + 2)) || return 0
+    local left=$((x + BASH_REMATCH[3] - 1)) top=$((y + BASH_REMATCH[4] - 1))
+    echo $left $top $((left + BASH_REMATCH[1] - 1)) $((top + BASH_REMATCH[2] - 1))
+}
+
+# Checks that the pixels of a kind within a search region of a screenshot fill the expected box,
+# every edge within TOLERANCE pixels (1 unless set). Region "x y width height" and box
+# "left top right bottom" are in the client area of the window whose origin is $ox, $oy. On a
+# failure it saves a diff picture: the screenshot with the expected box outlined in blue and the
+# box found in magenta.
+expect_box() {
+    local shot=$1 what=$2 region=$3 kind=$4 expected=$5 rx ry rw rh found
+    read -r rx ry rw rh <<<"$region"
+    found=$(ink_box "$shot" $((ox + rx)) $((oy + ry)) "$rw" "$rh" "$kind")
+    local -a want got
+    read -r -a want <<<"$expected"
+    read -r -a got <<<"${found:-}"
+    local ok=$((${#got[@]} == 4)) i
+    if ((ok)); then
+        for i in 0 1 2 3; do
+            local origin=$((i % 2 ? oy : ox))
+            got[i]=$((got[i] - origin))
+            local diff=$((got[i] - want[i]))
+            ((diff <= ${TOLERANCE:-1} && -diff <= ${TOLERANCE:-1})) || ok=0
+        done
+    fi
+    if ((!ok)); then
+        local draw=(-fill none -stroke blue -draw "rectangle $((ox + want[0])),$((oy + want[1])) $((ox + want[2])),$((oy + want[3]))")
+        if ((${#got[@]} == 4)); then
+            draw+=(-stroke magenta -draw "rectangle $((ox + got[0])),$((oy + got[1])) $((ox + got[2])),$((oy + got[3]))")
+        fi
+        convert "$ARTIFACTS/$shot.png" "${draw[@]}" "$ARTIFACTS/$shot-$what-diff.png"
+        fail "$what on $shot: found ${got[*]:-nothing}, expected $expected (diff: $shot-$what-diff.png)"
+    fi
+}
+
+# Where the letters of a label must land (left top right bottom), from the program's own fonts.
+lettering() {
+    "$LETTERING" 2>/dev/null | awk -v name="$1" '$1 == name {print $2, $3, $4, $5}'
+}
+
+# The box of a component of the layout, "x y width height", as edges "left top right bottom".
+edges() {
+    local x y w h
+    read -r x y w h <<<"$1"
+    echo "$x $y $((x + w - 1)) $((y + h - 1))"
+}
+
+# The region around a box "x y width height" with a margin on every side.
+around() {
+    local x y w h margin=${2:-4}
+    read -r x y w h <<<"$1"
+    echo "$((x - margin)) $((y - margin)) $((w + 2 * margin)) $((h + 2 * margin))"
 }
