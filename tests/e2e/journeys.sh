@@ -254,6 +254,56 @@ fixed-border)
     xdotool key Escape
     expect_exit 2
     ;;
+high-dpi)
+    # Run at twice the pixel density (QT_SCALE_FACTOR=2) on a screen twice as large: every box,
+    # letter and line lands where the layout puts it, at two device pixels to a pixel.
+    SCALE=2
+    TOLERANCE=2
+    read -r w h < <(client_size)
+    ((w == 2048 && h > 1400)) || fail "title screen is $w x $h, not the whole screen"
+    read -r ox oy < <(client_origin)
+    screenshot hidpi-title
+    for component in "BitBtn1 544 187 63 22" "BitBtn2 544 252 81 22" "BitBtn3 544 317 63 22"; do
+        read -r name box <<<"$component"
+        expect_box hidpi-title "$name" "$(around "$box")" not-yellow "$(edges "$box")"
+    done
+    for component in "Label1 title1 10 42 631 137" "Label5 title2 49 191 480 137" \
+        "Label2 credit1 211 349 159 19" "Label4 credit2 254 400 88 13"; do
+        read -r name key box <<<"$component"
+        expect_box hidpi-title "$name" "$(around "$box")" not-yellow "$(lettering "$key")"
+    done
+    # The glyphs drawn for the density: the check mark's green reaches 2 pixels per stroke row.
+    (($(count_colour hidpi-title $((ox + 1088)) $((oy + 374)) 126 44 "#$green") > 150)) ||
+        fail "no green check mark on OK"
+    xdotool key Return
+    wait_for_screen 2
+    read -r ox oy < <(client_origin)
+    screenshot hidpi-board
+    # The grid lines, 7 pixels of the layout wide, sharp at 14 device pixels.
+    expect_box hidpi-board grid-x1 "300 200 300 1" "#$purple" "421 200 434 200"
+    expect_box hidpi-board grid-y1 "200 200 1 200" "#$purple" "200 287 200 300"
+    expect_pixel hidpi-board $((ox + 420)) $((oy + 200)) $yellow # no blurred edge
+    expect_pixel hidpi-board $((ox + 435)) $((oy + 200)) $yellow
+    expect_box hidpi-board PaintBox1 "0 0 1440 1040" not-yellow "0 0 1313 937"
+    for component in "BitBtn2 570 31 63 22" "Button1 572 72 66 26"; do
+        read -r name box <<<"$component"
+        expect_box hidpi-board "$name" "$(around "$box")" not-yellow "$(edges "$box")"
+    done
+    click_cells_at() {
+        local cell
+        for cell in "$@"; do
+            xdotool mousemove $((ox + (cell % 3 * 221 + 60 - 7) * 2)) \
+                $((oy + (cell / 3 * 160 + 60 - 13) * 2)) click 1
+            sleep 0.1
+        done
+        sleep "${SETTLE:-0.3}"
+    }
+    click_cells_at 0 2 7 3
+    screenshot hidpi-draw
+    expect_box hidpi-draw result "200 400 1200 200" reddish "$(lettering draw)"
+    xdotool key Escape
+    expect_exit 2
+    ;;
 session)
     # Three games, the rules screen with typing, and the way out: for memory checkers.
     for game in 1 2 3; do

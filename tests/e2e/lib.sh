@@ -194,16 +194,18 @@ lettering() {
     "$LETTERING" 2>/dev/null | awk -v name="$1" '$1 == name {print $2, $3, $4, $5}'
 }
 
-# The box of a component of the layout, "x y width height", as edges "left top right bottom".
+# The box of a component of the layout, "x y width height", as edges "left top right bottom" in
+# device pixels: $SCALE of them to a pixel of the layout (1 unless set).
 edges() {
-    local x y w h
+    local x y w h s=${SCALE:-1}
     read -r x y w h <<<"$1"
-    echo "$x $y $((x + w - 1)) $((y + h - 1))"
+    echo "$((x * s)) $((y * s)) $(((x + w) * s - 1)) $(((y + h) * s - 1))"
 }
 
-# The region around a box "x y width height" with a margin on every side.
+# The region around a box "x y width height" with a margin of 4 pixels of the layout on every
+# side, in device pixels.
 around() {
-    local x y w h margin=${2:-4}
+    local x y w h s=${SCALE:-1} margin=4
     read -r x y w h <<<"$1"
-    echo "$((x - margin)) $((y - margin)) $((w + 2 * margin)) $((h + 2 * margin))"
+    echo "$(((x - margin) * s)) $(((y - margin) * s)) $(((w + 2 * margin) * s)) $(((h + 2 * margin) * s))"
 }
