@@ -103,6 +103,8 @@ check_board() {
 check_result() {
     local shot=$1 message=$2
     expect_box "$shot" result "100 200 600 100" reddish "$(lettering "$message")"
+    # Transparent: the board's first grid line shows through the label's box above the letters.
+    expect_pixel "$shot" $((ox + 214)) $((oy + 241)) $purple
 }
 
 # Clicks the cells of the board one after the other: 0 to 8, left to right, top to bottom.
