@@ -93,10 +93,42 @@ check_board() {
         read -r name box <<<"$component"
         expect_box "$shot" "$name" "$(around "$box")" not-yellow "$(edges "$box")"
     done
-    # The computer's green cross through the centre of the centre cell.
-    expect_pixel "$shot" $((ox + 331 - 7)) $((oy + 240 - 13)) $green
-    expect_pixel "$shot" $((ox + 100)) $((oy + 80)) $yellow
+    # The computer's cross in the centre cell, the others blank.
+    check_marks "$shot" "    X    "
     expect_pixel "$shot" $((ox + 800)) $((oy + 600)) $yellow
+}
+
+# The marks on the board, cells 0 to 8 left to right, top to bottom: X, 0, a blank, or ? for a
+# cell not to check. A cell is 221 x 160 pixels; marks span it, drawn with a 7 pixel pen.
+check_marks() {
+    local shot=$1 marks=$2 cell
+    for cell in 0 1 2 3 4 5 6 7 8; do
+        local x0=$((cell % 3 * 221 - 7)) y0=$((cell / 3 * 160 - 13))
+        case ${marks:cell:1} in
+        0)
+            # An ellipse through the cell's edges, filled with the cyan brush inside its outline.
+            local left=$((x0 + 4 < 0 ? 0 : x0 + 4)) top=$((y0 + 4 < 0 ? 0 : y0 + 4))
+            # Searched up to 3 pixels beyond the cell, short of a neighbour's fill.
+            local rx=$((x0 - 3 < 0 ? 0 : x0 - 3)) ry=$((y0 - 3 < 0 ? 0 : y0 - 3))
+            expect_box "$shot" "nought$cell" "$rx $ry $((x0 + 224 - rx)) $((y0 + 163 - ry))" \
+                "#61d8e9" "$left $top $((x0 + 216)) $((y0 + 155))"
+            ;;
+        X)
+            # Both diagonals: green at their quarter points, yellow away from them.
+            for point in "55 40" "166 40" "55 120" "166 120"; do
+                read -r px py <<<"$point"
+                expect_pixel "$shot" $((ox + x0 + px)) $((oy + y0 + py)) $green
+            done
+            expect_pixel "$shot" $((ox + x0 + 110)) $((oy + y0 + 20)) $yellow
+            expect_pixel "$shot" $((ox + x0 + 20)) $((oy + y0 + 80)) $yellow
+            ;;
+        ' ')
+            local inside=("$shot" $((ox + x0 + 12)) $((oy + y0 + 12)) 197 136)
+            (($(count_colour "${inside[@]}" "#$green") + $(count_colour "${inside[@]}" "#61d8e9") == 0)) ||
+                fail "a mark in the blank cell $cell on $shot"
+            ;;
+        esac
+    done
 }
 
 # The result message: red letters from the label's left and top edges on, as wide as the text.
@@ -191,8 +223,7 @@ two-games)
             # After "NEXT" the person has crosses and the board starts empty.
             screenshot "game2-start"
             check_board_lines game2-start
-            (($(count_colour game2-start $((ox + 221 - 7 + 10)) $((oy + 160 - 13 + 10)) 200 140 "#$green") == 0)) ||
-                fail "the second game does not start empty"
+            check_marks game2-start "         "
         fi
         click_cells 0 1 2 3 4 5 6 7 8
         screenshot "game$game-end"
@@ -225,6 +256,8 @@ draw)
     click_cells 0 2 7 3
     screenshot draw
     check_result draw draw
+    # The message's box was drawn anew over the middle row's left cells.
+    check_marks draw "0X0??XX0X"
     xdotool key Escape
     expect_exit 2
     ;;
