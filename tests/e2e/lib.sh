@@ -116,7 +116,12 @@ pixel() {
 expect_pixel() {
     local shot=$1 x=$2 y=$3 expected=$4 actual
     actual=$(pixel "$shot" "$x" "$y")
-    [[ $actual == "$expected" ]] || fail "$shot at $x,$y is #$actual, expected #$expected"
+    if [[ $actual != "$expected" ]]; then
+        # The diff picture: the pixel ringed in magenta.
+        convert "$ARTIFACTS/$shot.png" -fill none -stroke magenta \
+            -draw "circle $x,$y $((x + 6)),$y" "$ARTIFACTS/$shot-$x-$y-diff.png"
+        fail "$shot at $x,$y is #$actual, expected #$expected (diff: $shot-$x-$y-diff.png)"
+    fi
 }
 
 # How many pixels of exactly the given colour lie in a box of a screenshot.
