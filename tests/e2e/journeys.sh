@@ -41,19 +41,21 @@ check_title() {
         fail "no green credit line"
     (($(count_colour "$shot" $((ox + 254)) $((oy + 400)) 88 13 "#0000ff") > 5)) ||
         fail "no blue credit line"
-    # Each button's glyph in its colour, left of its black caption.
-    for glyph in "544 187 63 $green" "544 252 81 c00000" "544 317 63 008080"; do
-        read -r bx by bw colour <<<"$glyph"
-        read -r glyph_left glyph_right < <(colour_span "$shot" $((ox + bx + 3)) $((oy + by + 3)) \
-            $((bw - 6)) 16 "#$colour") || true
-        # Inside the dotted focus frame, which is black too.
-        read -r caption_left caption_right < <(colour_span "$shot" $((ox + bx + 5)) $((oy + by + 6)) \
-            $((bw - 10)) 10 "#000000") || true
-        caption_left=$((caption_left + 2))
-        [[ -n ${glyph_left:-} && -n ${caption_left:-} ]] || fail "no glyph or caption on the button at $bx,$by"
-        ((glyph_right < caption_left)) || fail "the glyph is not left of the caption at $bx,$by"
-        unset glyph_left glyph_right caption_left caption_right
-    done
+    check_glyph "$shot" 544 187 63 $green
+    check_glyph "$shot" 544 252 81 c00000
+    check_glyph "$shot" 544 317 63 008080
+}
+
+# A bitmap button's glyph in its colour, left of its black caption.
+check_glyph() {
+    local shot=$1 bx=$2 by=$3 bw=$4 colour=$5 glyph_left glyph_right caption_left caption_right
+    read -r glyph_left glyph_right < <(colour_span "$shot" $((ox + bx + 3)) $((oy + by + 3)) \
+        $((bw - 6)) 16 "#$colour") || true
+    # Inside the dotted focus frame, which is black too.
+    read -r caption_left caption_right < <(colour_span "$shot" $((ox + bx + 5)) $((oy + by + 6)) \
+        $((bw - 10)) 10 "#000000") || true
+    [[ -n ${glyph_left:-} && -n ${caption_left:-} ]] || fail "no glyph or caption on the button at $bx,$by"
+    ((glyph_right < caption_left + 2)) || fail "the glyph is not left of the caption at $bx,$by"
 }
 
 # The rules screen: the text box with its sunken border and navy text, the buttons beside it.
@@ -72,6 +74,8 @@ check_rules() {
         read -r name box <<<"$component"
         expect_box "$shot" "$name" "$(around "$box")" not-yellow "$(edges "$box")"
     done
+    check_glyph "$shot" 570 24 63 $green
+    check_glyph "$shot" 570 63 63 c00000
     expect_pixel "$shot" $((ox + 700)) $((oy + 300)) $yellow
 }
 
@@ -93,6 +97,7 @@ check_board() {
         read -r name box <<<"$component"
         expect_box "$shot" "$name" "$(around "$box")" not-yellow "$(edges "$box")"
     done
+    check_glyph "$shot" 570 31 63 c00000
     # The computer's cross in the centre cell, the others blank.
     check_marks "$shot" "    X    "
     expect_pixel "$shot" $((ox + 800)) $((oy + 600)) $yellow
