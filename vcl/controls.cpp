@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <cmath>
 
 TLabel::TLabel(QWidget *parent)
@@ -121,6 +123,41 @@ void TBitBtn::SetKind(TBitBtnKind kind)
     Cancel = info.isCancel;
     ModalResult = info.result;
     setDefault(Default);
+}
+
+void TBitBtn::paintEvent(QPaintEvent *)
+{
+    constexpr int glyphSize = 18;
+    constexpr int spacing = 4;
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The face and frame as the style draws a push button's; the label is laid out here, as
+    // Qt's own would put the glyph and caption 2 pixels closer than a bitmap button does.
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const int captionWidth
+        = fontMetrics().horizontalAdvance(QString(text()).remove(QLatin1Char('&')));
+    QRect area = rect();
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On)) {
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    }
+    const int left = area.left() + (area.width() - (glyphSize + spacing + captionWidth)) / 2;
+    const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    painter.drawPixmap(left, area.top() + (area.height() - glyphSize) / 2,
+        icon().pixmap(QSize(glyphSize, glyphSize), devicePixelRatioF(), mode));
+    painter.drawItemText(
+        QRect(left + glyphSize + spacing, area.top(), captionWidth + 1, area.height()),
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+        QPalette::ButtonText);
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 TMemo::TMemo(QWidget *parent)

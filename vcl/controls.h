@@ -61,6 +61,10 @@ public:
     // Gives the caption, glyph, default or cancel role and modal result of the kind.
     void SetKind(TBitBtnKind kind);
 
+protected:
+    // The glyph and the caption, 4 pixels apart, centred together on the button.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     TBitBtnKind m_kind = bkCustom;
 };

@@ -1,6 +1,8 @@
 #include "harness.h"
 
 #include <QFontInfo>
+#include <QImage>
+#include <limits>
 
 namespace {
 
@@ -114,6 +116,65 @@ TEST_F(Layout, FontsAreTheStandInsWithCyrillic)
         EXPECT_EQ(info.bold(), c.bold) << c.name;
         EXPECT_EQ(info.italic(), c.italic) << c.name;
         EXPECT_TRUE(QFontMetrics(font).inFontUcs4(U'Ж')) << c.name << " lacks Cyrillic";
+    }
+}
+
+struct Span
+{
+    int left = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
+    bool empty() const { return left > right; }
+};
+
+// A bitmap button shows its 18-pixel glyph 4 pixels left of its caption, the two centred together.
+TEST_F(Layout, BitmapButtonsCentreGlyphAndCaptionTogether)
+{
+    const struct
+    {
+        const char *name;
+        std::function<TBitBtn *()> button;
+        QRgb glyph;
+    } table[] = {
+        { "title OK", [] { return Form1->BitBtn1; }, 0x008000 },
+        { "title Cancel", [] { return Form1->BitBtn2; }, 0xC00000 },
+        { "title Help", [] { return Form1->BitBtn3; }, 0x008080 },
+        { "board Cancel", [] { return Form2->BitBtn2; }, 0xC00000 },
+        { "rules OK", [] { return Form3->BitBtn1; }, 0x008000 },
+        { "rules Cancel", [] { return Form3->BitBtn2; }, 0xC00000 },
+    };
+    for (const auto &c : table) {
+        TBitBtn *button = c.button();
+        const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(image.size(), button->size()) << c.name;
+        Span glyph, caption;
+        // Columns inside the bevel and the focus frame; the caption's letters are near black.
+        for (int y = 3; y < image.height() - 3; ++y) {
+            for (int x = 5; x < image.width() - 5; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                Span *span = nullptr;
+                if ((pixel & 0xFFFFFF) == c.glyph)
+                    span = &glyph;
+                else if (qRed(pixel) < 0x60 && qGreen(pixel) < 0x60 && qBlue(pixel) < 0x60)
+                    span = &caption;
+                if (span) {
+                    span->left = std::min(span->left, x);
+                    span->right = std::max(span->right, x);
+                }
+            }
+        }
+        ASSERT_FALSE(glyph.empty()) << c.name << ": no glyph";
+        ASSERT_FALSE(caption.empty()) << c.name << ": no caption";
+        const int advance
+            = button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&')));
+        const int left = (button->width() - (18 + 4 + advance)) / 2;
+        SCOPED_TRACE(c.name);
+        EXPECT_GE(glyph.left, left);
+        EXPECT_LE(glyph.right, left + 17);
+        // The letters begin 4 pixels right of the glyph's box, give or take their side bearings.
+        EXPECT_GE(caption.left, left + 22);
+        EXPECT_LE(caption.left, left + 23);
+        EXPECT_GE(caption.right, left + 22 + advance - 3);
+        EXPECT_LE(caption.right, left + 22 + advance - 1);
     }
 }
 
