@@ -15,7 +15,7 @@ green=008000
 purple=800080
 
 # The title screen's components where the layout puts them, in a screenshot of it.
-check_title() {
+check_title_boxes() {
     local shot=$1 name key box
     for component in "BitBtn1 544 187 63 22" "BitBtn2 544 252 81 22" "BitBtn3 544 317 63 22"; do
         read -r name box <<<"$component"
@@ -27,6 +27,11 @@ check_title() {
         read -r name key box <<<"$component"
         expect_box "$shot" "$name" "$(around "$box")" not-yellow "$(lettering "$key")"
     done
+}
+
+check_title() {
+    local shot=$1
+    check_title_boxes "$shot"
     # The title in red inside both label boxes, nothing but yellow around the components.
     (($(count_colour "$shot" $((ox + 10)) $((oy + 42)) 631 137 "#$red") > 2000)) ||
         fail "no red letters in the first title label"
@@ -87,16 +92,21 @@ check_board_lines() {
     expect_box "$shot" grid-y1 "100 100 1 100" "#$purple" "100 144 100 150"
 }
 
+check_board_buttons() {
+    local shot=$1 name box
+    for component in "BitBtn2 570 31 63 22" "Button1 572 72 66 26"; do
+        read -r name box <<<"$component"
+        expect_box "$shot" "$name" "$(around "$box")" not-yellow "$(edges "$box")"
+    done
+}
+
 check_board() {
     local shot=$1 name box
     check_board_lines "$shot"
     expect_box "$shot" grid-x2 "380 400 150 1" "#$purple" "432 400 438 400"
     expect_box "$shot" grid-y2 "300 250 1 100" "#$purple" "300 304 300 310"
     expect_box "$shot" PaintBox1 "0 0 720 520" not-yellow "0 0 656 468"
-    for component in "BitBtn2 570 31 63 22" "Button1 572 72 66 26"; do
-        read -r name box <<<"$component"
-        expect_box "$shot" "$name" "$(around "$box")" not-yellow "$(edges "$box")"
-    done
+    check_board_buttons "$shot"
     check_glyph "$shot" 570 31 63 c00000
     # The computer's cross in the centre cell, the others blank.
     check_marks "$shot" "    X    "
@@ -303,15 +313,7 @@ high-dpi)
     ((w == 2048 && h > 1400)) || fail "title screen is $w x $h, not the whole screen"
     read -r ox oy < <(client_origin)
     screenshot hidpi-title
-    for component in "BitBtn1 544 187 63 22" "BitBtn2 544 252 81 22" "BitBtn3 544 317 63 22"; do
-        read -r name box <<<"$component"
-        expect_box hidpi-title "$name" "$(around "$box")" not-yellow "$(edges "$box")"
-    done
-    for component in "Label1 title1 10 42 631 137" "Label5 title2 49 191 480 137" \
-        "Label2 credit1 211 349 159 19" "Label4 credit2 254 400 88 13"; do
-        read -r name key box <<<"$component"
-        expect_box hidpi-title "$name" "$(around "$box")" not-yellow "$(lettering "$key")"
-    done
+    check_title_boxes hidpi-title
     # The glyphs drawn for the density: the check mark's green reaches 2 pixels per stroke row.
     (($(count_colour hidpi-title $((ox + 1088)) $((oy + 374)) 126 44 "#$green") > 150)) ||
         fail "no green check mark on OK"
@@ -325,10 +327,7 @@ high-dpi)
     expect_pixel hidpi-board $((ox + 420)) $((oy + 200)) $yellow # no blurred edge
     expect_pixel hidpi-board $((ox + 435)) $((oy + 200)) $yellow
     expect_box hidpi-board PaintBox1 "0 0 1440 1040" not-yellow "0 0 1313 937"
-    for component in "BitBtn2 570 31 63 22" "Button1 572 72 66 26"; do
-        read -r name box <<<"$component"
-        expect_box hidpi-board "$name" "$(around "$box")" not-yellow "$(edges "$box")"
-    done
+    check_board_buttons hidpi-board
     click_cells_at() {
         local cell
         for cell in "$@"; do
