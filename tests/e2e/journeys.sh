@@ -101,7 +101,7 @@ check_board_buttons() {
 }
 
 check_board() {
-    local shot=$1 name box
+    local shot=$1
     check_board_lines "$shot"
     expect_box "$shot" grid-x2 "380 400 150 1" "#$purple" "432 400 438 400"
     expect_box "$shot" grid-y2 "300 250 1 100" "#$purple" "300 304 300 310"
