@@ -53,14 +53,12 @@ check_title() {
 
 # A bitmap button's glyph in its colour, left of its black caption.
 check_glyph() {
-    local shot=$1 bx=$2 by=$3 bw=$4 colour=$5 glyph_left glyph_right caption_left caption_right
-    read -r glyph_left glyph_right < <(colour_span "$shot" $((ox + bx + 3)) $((oy + by + 3)) \
-        $((bw - 6)) 16 "#$colour") || true
+    local shot=$1 bx=$2 by=$3 bw=$4 colour=$5 glyph caption
+    glyph=($(ink_box "$shot" $((ox + bx + 3)) $((oy + by + 3)) $((bw - 6)) 16 "#$colour"))
     # Inside the dotted focus frame, which is black too.
-    read -r caption_left caption_right < <(colour_span "$shot" $((ox + bx + 5)) $((oy + by + 6)) \
-        $((bw - 10)) 10 "#000000") || true
-    [[ -n ${glyph_left:-} && -n ${caption_left:-} ]] || fail "no glyph or caption on the button at $bx,$by"
-    ((glyph_right < caption_left + 2)) || fail "the glyph is not left of the caption at $bx,$by"
+    caption=($(ink_box "$shot" $((ox + bx + 5)) $((oy + by + 6)) $((bw - 10)) 10 "#000000"))
+    ((${#glyph[@]} == 4 && ${#caption[@]} == 4)) || fail "no glyph or caption on the button at $bx,$by"
+    ((glyph[2] < caption[0])) || fail "the glyph is not left of the caption at $bx,$by"
 }
 
 # The rules screen: the text box with its sunken border and navy text, the buttons beside it.

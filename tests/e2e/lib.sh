@@ -132,18 +132,6 @@ count_colour() {
         -format '%[fx:round(mean*w*h)]' info:
 }
 
-# The left and right edge (x within the box) of the pixels of exactly one colour in a box of a
-# screenshot, or nothing when there are none.
-colour_span() {
-    local shot=$1 x=$2 y=$3 w=$4 h=$5 colour=$6 box
-    box=$(convert "$ARTIFACTS/$shot.png" -crop "${w}x${h}+${x}+${y}" +repage \
-        -fill '#ff00ff' -opaque "$colour" -fill black +opaque '#ff00ff' \
-        -fill white -opaque '#ff00ff' -bordercolor black -border 1 -format '%@' info:)
-    [[ $box =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+ ]] || return 0
-    ((BASH_REMATCH[1] > 0 && BASH_REMATCH[1] < w + 2)) || return 0
-    echo $((BASH_REMATCH[2] - 1)) $((BASH_REMATCH[2] - 1 + BASH_REMATCH[1] - 1))
-}
-
 # The box (left top right bottom, in screenshot pixels) around the pixels of one kind in a region
 # of a screenshot, or nothing when there are none. Kinds: not-yellow (anything but the screens'
 # background), reddish (the result message over the board), or one exact colour #rrggbb.
