@@ -127,8 +127,8 @@ void TBitBtn::SetKind(TBitBtnKind kind)
 
 void TBitBtn::paintEvent(QPaintEvent *)
 {
-    constexpr int glyphSize = 18;
     constexpr int spacing = 4;
+    const QSize glyph = iconSize();
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -143,12 +143,12 @@ void TBitBtn::paintEvent(QPaintEvent *)
         area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
             style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     }
-    const int left = area.left() + (area.width() - (glyphSize + spacing + captionWidth)) / 2;
+    const int left = area.left() + (area.width() - (glyph.width() + spacing + captionWidth)) / 2;
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
-    painter.drawPixmap(left, area.top() + (area.height() - glyphSize) / 2,
-        icon().pixmap(QSize(glyphSize, glyphSize), devicePixelRatioF(), mode));
+    painter.drawPixmap(left, area.top() + (area.height() - glyph.height()) / 2,
+        icon().pixmap(glyph, devicePixelRatioF(), mode));
     painter.drawItemText(
-        QRect(left + glyphSize + spacing, area.top(), captionWidth + 1, area.height()),
+        QRect(left + glyph.width() + spacing, area.top(), captionWidth + 1, area.height()),
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
         QPalette::ButtonText);
 

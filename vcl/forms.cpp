@@ -144,11 +144,13 @@ const THandlerBinding &findHandler(
     badLayout("no method for handler", name);
 }
 
-TNotifyEvent notifyHandler(const std::vector<THandlerBinding> &handlers, const Property &property)
+// The method an event property names, which must take the event's arguments.
+template <typename Event>
+Event boundHandler(const std::vector<THandlerBinding> &handlers, const Property &property)
 {
     const auto &handler = findHandler(handlers, identifier(property)).handler;
-    if (const auto *notify = std::get_if<TNotifyEvent>(&handler))
-        return *notify;
+    if (const auto *event = std::get_if<Event>(&handler))
+        return *event;
     badLayout("wrong kind of handler", property.name);
 }
 
@@ -288,18 +290,17 @@ void TForm::LoadLayout(std::string_view layout, const std::vector<TFieldBinding>
                 for (const std::string &line : list->items)
                     lines << vcl::fromWindows1251(line);
             } else if (name == "OnClick") {
+                const auto onClick = boundHandler<TNotifyEvent>(handlers, property);
                 if (auto *button = dynamic_cast<TButton *>(control))
-                    button->OnClick = notifyHandler(handlers, property);
+                    button->OnClick = onClick;
                 else
-                    dynamic_cast<TPaintBox &>(*control).OnClick = notifyHandler(handlers, property);
+                    dynamic_cast<TPaintBox &>(*control).OnClick = onClick;
             } else if (name == "OnPaint") {
-                dynamic_cast<TPaintBox &>(*control).OnPaint = notifyHandler(handlers, property);
+                dynamic_cast<TPaintBox &>(*control).OnPaint
+                    = boundHandler<TNotifyEvent>(handlers, property);
             } else if (name == "OnMouseMove") {
-                const auto &handler = findHandler(handlers, identifier(property)).handler;
-                const auto *mouseMove = std::get_if<TMouseMoveEvent>(&handler);
-                if (!mouseMove)
-                    badLayout("wrong kind of handler", name);
-                dynamic_cast<TPaintBox &>(*control).OnMouseMove = *mouseMove;
+                dynamic_cast<TPaintBox &>(*control).OnMouseMove
+                    = boundHandler<TMouseMoveEvent>(handlers, property);
             } else if (name == "WordWrap" || name == "ScrollBars" || name == "ReadOnly"
                 || name == "ParentFont") {
                 // The text box always wraps at words, shows no scroll bars and is editable.
