@@ -4,7 +4,9 @@
 #include "forms.h"
 #include "glyphs.h"
 
+#include <QCursor>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -203,10 +205,18 @@ void TPaintBox::ensureSurface()
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (m_surface.size() == pixels && m_surface.devicePixelRatio() == ratio)
         return;
-    m_surface = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    m_surface.setDevicePixelRatio(ratio);
-    m_surface.fill(Qt::transparent);
-    m_lost = QRegion(rect());
+    QImage surface(pixels, QImage::Format_ARGB32_Premultiplied);
+    surface.setDevicePixelRatio(ratio);
+    surface.fill(Qt::transparent);
+    if (m_surface.isNull()) {
+        m_lost = QRegion(rect()); // nothing drawn yet
+    } else {
+        // A new density (the window went to another screen): what is drawn stays, scaled.
+        QPainter painter(&surface);
+        painter.drawImage(
+            QRectF(QPointF(0, 0), QSizeF(m_surface.deviceIndependentSize())), m_surface);
+    }
+    m_surface = std::move(surface);
 }
 
 void TPaintBox::invalidate(const QRegion &area)
@@ -225,7 +235,9 @@ void TPaintBox::resizeEvent(QResizeEvent *event)
 void TPaintBox::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    invalidate();
+    // The screen being shown, not the window system restoring a minimized window.
+    if (!event->spontaneous())
+        invalidate();
 }
 
 void TPaintBox::paintEvent(QPaintEvent *event)
@@ -275,22 +287,41 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent *event)
 
 void TPaintBox::mouseMoveEvent(QMouseEvent *event)
 {
+    reportPointer(event->position(), event->modifiers(), event->buttons());
+}
+
+void TPaintBox::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    reportPointer(
+        event->position(), QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons());
+}
+
+void TPaintBox::followPointer()
+{
+    if (underMouse() && isVisible()) {
+        reportPointer(mapFromGlobal(QCursor::pos()), QGuiApplication::keyboardModifiers(),
+            QGuiApplication::mouseButtons());
+    }
+}
+
+void TPaintBox::reportPointer(
+    QPointF position, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+{
     if (!OnMouseMove)
         return;
     TShiftState shift = 0;
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (modifiers & Qt::ShiftModifier)
         shift |= ssShift;
     if (modifiers & Qt::AltModifier)
         shift |= ssAlt;
     if (modifiers & Qt::ControlModifier)
         shift |= ssCtrl;
-    if (event->buttons() & Qt::LeftButton)
+    if (buttons & Qt::LeftButton)
         shift |= ssLeft;
-    if (event->buttons() & Qt::RightButton)
+    if (buttons & Qt::RightButton)
         shift |= ssRight;
-    if (event->buttons() & Qt::MiddleButton)
+    if (buttons & Qt::MiddleButton)
         shift |= ssMiddle;
-    const QPointF position = event->position();
     OnMouseMove(this, shift, int(std::floor(position.x())), int(std::floor(position.y())));
 }

@@ -80,8 +80,9 @@ public:
 };
 
 // Drawing lands on a retained image, so a mark drawn outside a paint stays on screen. Qt's
-// paintEvent only copies that image; OnPaint runs when the box really needs redrawing (shown,
-// resized, its window's state changed, a label over it shown or hidden).
+// paintEvent only copies that image; OnPaint runs when the board is shown and when a label over it
+// is shown or hidden. Window management never runs it: minimizing, maximizing, restoring,
+// scrolling or uncovering the window only shows again what is drawn, so no game is lost.
 class TPaintBox : public QWidget
 {
 public:
@@ -100,6 +101,9 @@ public:
     void invalidate(const QRegion &area);
     void invalidate() { invalidate(rect()); }
     const QImage &surface() const { return m_surface; }
+    // The box moved under a pointer that stayed where it was (its window scrolled or moved): the
+    // pointer's new position over it is reported as a mouse move.
+    void followPointer();
     bool paintPending() const { return !m_lost.isEmpty(); }
 
 protected:
@@ -109,9 +113,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    // The pointer's position over the box changes without a move of the mouse when the box
+    // appears under it: reported as a mouse move all the same.
+    void enterEvent(QEnterEvent *event) override;
 
 private:
     void ensureSurface();
+    void reportPointer(QPointF position, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
     QImage m_surface;
     QRegion m_lost;

@@ -10,7 +10,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 
@@ -169,6 +171,7 @@ TBitBtnKind kind(const Property &property)
 } // namespace
 
 TForm::TForm(TComponent *)
+    : m_owner(Application->MainForm())
 {
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -177,6 +180,13 @@ TForm::TForm(TComponent *)
     m_client = new QWidget;
     m_client->setAutoFillBackground(true);
     m_scroll->setWidget(m_client);
+    // Scrolling moves the controls under the pointer.
+    connect(
+        m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TForm::followPointer);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &TForm::followPointer);
+    m_sizeKeeper.setSingleShot(true);
+    m_sizeKeeper.setInterval(200);
+    connect(&m_sizeKeeper, &QTimer::timeout, this, &TForm::keepDesignedSize);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
@@ -341,7 +351,9 @@ void TForm::LoadLayout(std::string_view layout, const std::vector<TFieldBinding>
     // Scrolling reaches the right and bottom edges of the contents, never left of zero.
     m_client->setMinimumSize(std::max(extent.right() + 1, 0), std::max(extent.bottom() + 1, 0));
 
-    Qt::WindowFlags flags = Qt::Window;
+    // A screen created after the main window belongs to it, as an owned window: it stays above
+    // it, shares its task-bar entry and is minimized and restored with it.
+    Qt::WindowFlags flags = m_owner ? Qt::Dialog : Qt::Window;
     if (m_borderStyle == bsSingle) {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
@@ -355,6 +367,11 @@ void TForm::prepareFirstShowing()
     if (m_shownBefore)
         return;
     m_shownBefore = true;
+    if (m_owner) {
+        m_owner->create();
+        create();
+        windowHandle()->setTransientParent(m_owner->windowHandle());
+    }
     if (m_position == poScreenCenter) {
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const QRect available = screen->availableGeometry();
@@ -432,33 +449,70 @@ void TForm::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
-void TForm::invalidatePaintBoxes()
-{
-    if (!isVisible())
-        return;
-    for (QWidget *control : m_controls) {
-        if (auto *paintBox = dynamic_cast<TPaintBox *>(control))
-            paintBox->invalidate();
-    }
-}
-
 void TForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // A fixed single border: window managers that cannot forbid dragging the edges without
-    // also forbidding maximizing get the designed size back.
+    // A fixed single border: a window manager that cannot forbid dragging the edges without also
+    // forbidding maximizing gets the designed size back once the drag is over. Asked for in the
+    // middle of a drag, it would be overridden by the next step of the drag.
     if (m_borderStyle == bsSingle && isVisible() && !m_clientSize.isEmpty()
         && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
         && size() != m_clientSize)
+        m_sizeKeeper.start();
+}
+
+void TForm::keepDesignedSize()
+{
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
         resize(m_clientSize);
-    invalidatePaintBoxes();
+}
+
+void TForm::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    followPointer();
+}
+
+void TForm::followPointer()
+{
+    for (QWidget *control : m_controls) {
+        if (auto *paintBox = dynamic_cast<TPaintBox *>(control))
+            paintBox->followPointer();
+    }
 }
 
 void TForm::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        invalidatePaintBoxes();
+    TForm *modal = Application->ModalForm();
+    if (!modal || (this != modal && m_owner))
+        return; // only the main window and the screen shown over it go together
+    if (event->type() == QEvent::WindowStateChange) {
+        const bool wasMinimized
+            = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
+        if (wasMinimized == isMinimized())
+            return;
+        // The program is minimized and restored as one, the screen that shows on top.
+        if (TForm *other = this == modal ? m_owner : modal)
+            other->setMinimized(isMinimized());
+        if (!isMinimized())
+            modal->comeToFront();
+    } else if (event->type() == QEvent::ActivationChange && this != modal && isActiveWindow()) {
+        modal->comeToFront(); // the blocked main window was activated
+    }
+}
+
+void TForm::setMinimized(bool minimized)
+{
+    if (isMinimized() != minimized)
+        setWindowState(windowState() ^ Qt::WindowMinimized);
+}
+
+void TForm::comeToFront()
+{
+    setMinimized(false);
+    raise();
+    activateWindow();
 }
 
 void TForm::labelVisibilityChanged(TLabel *label)

@@ -5,6 +5,7 @@
 #include "system.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <string>
 #include <string_view>
@@ -97,18 +98,24 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void prepareFirstShowing();
     void restoreFocus();
-    void invalidatePaintBoxes();
+    void setMinimized(bool minimized);
+    void comeToFront();
+    void followPointer();
+    void keepDesignedSize();
 
+    TForm *m_owner; // the main window, for every form created after it
     QScrollArea *m_scroll = nullptr;
     QWidget *m_client = nullptr;
     std::vector<QWidget *> m_controls; // creation order, which is also stacking order
     std::vector<QWidget *> m_tabOrder;
     QPointer<QWidget> m_lastFocus;
+    QTimer m_sizeKeeper;
     QSize m_clientSize;
     TFormBorderStyle m_borderStyle = bsSizeable;
     TWindowState m_windowState = wsNormal;

@@ -145,22 +145,59 @@ TEST_F(Board, WithTheComputerOnNoughtsTheBoardStartsEmpty)
         .run();
 }
 
-TEST_F(Board, ARepaintStartsANewGameAndForgetsTheOldMarks)
+// The window system redraws a window whenever it likes; what is drawn on the board stays, and
+// only showing the board screen starts a game.
+TEST_F(Board, WindowActionsKeepTheGameInProgress)
 {
-    onBoard([] {
-        TPaintBox *box = Form2->PaintBox1;
-        PutMark(Nought, 1, 1, box);
-        PutMark(Cross, 3, 3, box);
-        ASSERT_EQ(State.MoveNumber, 4);
-        Form2->showNormal(); // the window changes state: the whole board is drawn anew
-        settle();
-        EXPECT_GE(BoardPaints, 2);
-        EXPECT_EQ(State.MoveNumber, 2);
-        EXPECT_EQ(boardText(), "    X    ");
-        EXPECT_TRUE(empty(110, 80)) << "the dropped game's nought is not drawn again";
-        EXPECT_TRUE(empty(560, 420));
-        EXPECT_EQ(at(331, 240), green);
+    const auto scrollArea = [] { return Form2->findChild<QScrollArea *>(); };
+    const struct
+    {
+        const char *name;
+        std::function<void()> act;
+    } actions[] = {
+        { "restore", [] { Form2->showNormal(); } },
+        { "scroll the restored board",
+            [&] {
+                scrollArea()->horizontalScrollBar()->setValue(200);
+                scrollArea()->verticalScrollBar()->setValue(100);
+            } },
+        { "drag an edge", [] { Form2->resize(600, 400); } },
+        { "maximize", [] { Form2->showMaximized(); } },
+        { "minimize", [] { Form2->showMinimized(); } },
+        { "restore from minimized", [] { Form2->showMaximized(); } },
+        { "uncover", [] { Form2->repaint(); } },
+        { "activate the title screen", [] { Form1->activateWindow(); } },
+    };
+    QImage drawn;
+    Script script;
+    script.then([] { clickWidget(Form1->BitBtn1); }).when(boardReady).then([&] {
+        PutMark(Nought, 1, 1, Form2->PaintBox1);
+        PutMark(Cross, 3, 3, Form2->PaintBox1);
+        drawn = Form2->PaintBox1->surface();
     });
+    // Each action a step of its own, so the window system has answered it before the checks.
+    for (const auto &action : actions) {
+        script.then(action.act).then([&] {
+            SCOPED_TRACE(action.name);
+            EXPECT_EQ(BoardPaints, 1);
+            EXPECT_EQ(boardText(), "0   X   X");
+            EXPECT_EQ(State.MoveNumber, 4);
+            EXPECT_EQ(Form2->PaintBox1->surface(), drawn) << "the marks are still on the screen";
+        });
+    }
+    script
+        .then([&] {
+            scrollArea()->horizontalScrollBar()->setValue(0);
+            scrollArea()->verticalScrollBar()->setValue(0);
+            clickBoard(100, 250); // the game goes on: the person's nought, the computer's reply
+            EXPECT_EQ(State.Board[1][0], Nought);
+            EXPECT_EQ(State.MoveNumber, 6);
+            EXPECT_EQ(BoardPaints, 1);
+            Form2->close();
+        })
+        .when([] { return !showing(Form2); })
+        .then([] { Form1->close(); })
+        .run();
 }
 
 TEST_F(Board, ShowingTheResultRepaintsOnlyInsideTheLabelsBox)

@@ -1,6 +1,9 @@
 #include "harness.h"
 
+#include <QCursor>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -90,6 +93,38 @@ TEST_F(Mouse, AClickOnAMarkedCellChangesNothing)
         EXPECT_EQ(State.MoveNumber, 3);
         EXPECT_EQ(Form2->PaintBox1->surface(), screen);
     }
+}
+
+// The pointer's position over the board changes without a move of the mouse when the board
+// appears under it or is scrolled under it; the click then goes where the pointer is.
+TEST_F(Mouse, ThePointerIsReportedWhereTheBoardAppearsOrScrollsUnderIt)
+{
+    const QPoint cell21(150, 200); // paint box coordinates, inside the restored window too
+    Script()
+        .then([&] {
+            // The mouse rests where the board will show; the title screen is clicked by keys.
+            QCursor::setPos(Form1->clientArea()->mapToGlobal(cell21 - QPoint(7, 13)));
+            pressKey(Qt::Key_Return);
+        })
+        .when(boardReady)
+        .then([&] {
+            EXPECT_EQ(QPoint(State.PointerX, State.PointerY), cell21);
+            Form2->PaintBox1Click(Form2->PaintBox1);
+            EXPECT_EQ(State.Board[1][0], Nought) << "under the pointer";
+            Form2->showNormal(); // the window moves and shrinks under the pointer
+        })
+        .then([&] {
+            const QPoint pointer = Form2->PaintBox1->mapFromGlobal(QCursor::pos());
+            EXPECT_EQ(QPoint(State.PointerX, State.PointerY), pointer);
+            auto *scroll = Form2->findChild<QScrollArea *>();
+            scroll->horizontalScrollBar()->setValue(200);
+            scroll->verticalScrollBar()->setValue(100);
+            EXPECT_EQ(QPoint(State.PointerX, State.PointerY), pointer + QPoint(200, 100));
+            Form2->close();
+        })
+        .when([] { return !showing(Form2); })
+        .then([] { Form1->close(); })
+        .run();
 }
 
 // Whole games with real mouse events on the shown board, "NEXT" between them.

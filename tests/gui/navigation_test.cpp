@@ -1,6 +1,8 @@
 #include "harness.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QWindow>
 
 namespace {
 
@@ -86,6 +88,54 @@ TEST_F(Navigation, TheTitleScreenTakesNoInputWhileAnotherScreenShows)
         })
         .when(titleOnly)
         .then([] { Form1->close(); })
+        .run();
+}
+
+// The board and the rules screen belong to the title screen: the three are one program to the
+// window system, minimized and restored together, the screen that shows always on top.
+TEST_F(Navigation, TheScreensAreOneProgramToTheWindowSystem)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> act;
+        TForm *(*front)();
+    } actions[] = {
+        { "minimize the board", [] { Form2->showMinimized(); },
+            [] { return static_cast<TForm *>(nullptr); } },
+        { "restore the program", [] { Form1->showMaximized(); },
+            [] { return static_cast<TForm *>(Form2); } },
+        { "minimize the program", [] { Form1->showMinimized(); },
+            [] { return static_cast<TForm *>(nullptr); } },
+        { "restore the board", [] { Form2->showMaximized(); },
+            [] { return static_cast<TForm *>(Form2); } },
+        { "activate the title screen", [] { Form1->activateWindow(); },
+            [] { return static_cast<TForm *>(Form2); } },
+    };
+    Script()
+        .then([] { clickWidget(Form1->BitBtn1); })
+        .when(boardReady)
+        .then([&] {
+            ASSERT_EQ(Form2->windowHandle()->transientParent(), Form1->windowHandle());
+            EXPECT_EQ(Form2->windowType(), Qt::Dialog) << "owned, so it has no task-bar entry";
+            for (const auto &action : actions) {
+                SCOPED_TRACE(action.name);
+                action.act();
+                settle();
+                TForm *front = action.front();
+                EXPECT_EQ(Form1->isMinimized(), front == nullptr);
+                EXPECT_EQ(Form2->isMinimized(), front == nullptr);
+                if (front) {
+                    EXPECT_EQ(QApplication::activeWindow(), front);
+                }
+            }
+            Form2->close();
+        })
+        .when(titleOnly)
+        .then([] {
+            EXPECT_EQ(QApplication::activeWindow(), Form1);
+            Form1->close();
+        })
         .run();
 }
 
