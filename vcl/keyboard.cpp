@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <cstring>
 
 namespace vcl {
 
@@ -30,13 +31,26 @@ namespace {
         return nullptr;
     }
 
-    QChar typedLetter(const QKeyEvent &key)
+    // The Latin letter on the key that was pressed, whatever the keyboard layout: a Russian
+    // layout types "р" with the H key, and the access key H must work there too. Keys are told
+    // by their X keyboard key codes, which X11 and Wayland both report.
+    QChar keyLetter(const QKeyEvent &key)
     {
         const QString text = key.text();
-        if (text.size() == 1 && text[0].isLetterOrNumber())
+        if (text.size() == 1 && text[0].toLatin1() && text[0].isLetterOrNumber())
             return text[0];
         if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
             return QChar(key.key());
+        static constexpr struct
+        {
+            quint32 first;
+            const char *letters;
+        } rows[] = { { 24, "QWERTYUIOP" }, { 38, "ASDFGHJKL" }, { 52, "ZXCVBNM" } };
+        const quint32 code = key.nativeScanCode();
+        for (const auto &row : rows) {
+            if (code >= row.first && code < row.first + std::strlen(row.letters))
+                return QLatin1Char(row.letters[code - row.first]);
+        }
         return {};
     }
 
@@ -73,7 +87,7 @@ namespace {
         default:
             break;
         }
-        const QChar letter = typedLetter(key);
+        const QChar letter = keyLetter(key);
         if (letter.isNull())
             return {};
         if (modifiers == Qt::AltModifier) {

@@ -265,6 +265,47 @@ TEST_F(Navigation, KeysOnTheTitleScreen)
     }
 }
 
+// The access key is the key that carries H, whatever layout is active: a Russian layout types
+// "р" with it. Keys are told by their X key codes (43 is H, 34 the key right of P).
+TEST_F(Navigation, TheHelpKeyWorksInAnyKeyboardLayout)
+{
+    const struct
+    {
+        const char *name;
+        int key;
+        const char *text;
+        quint32 keyCode;
+        Qt::KeyboardModifiers modifiers;
+        bool opensRules;
+    } cases[] = {
+        { "р on the H key", 0x0420, "р", 43, Qt::NoModifier, true },
+        { "Р on the H key", 0x0420, "Р", 43, Qt::ShiftModifier, true },
+        { "Alt with the H key", 0x0420, "", 43, Qt::AltModifier, true },
+        { "х on the key right of P", 0x0425, "х", 34, Qt::NoModifier, false },
+        { "р from nowhere", 0x0420, "р", 0, Qt::NoModifier, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm *opened = nullptr;
+        Script()
+            .when(titleOnly)
+            .then([&] {
+                QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.keyCode, 0, 0,
+                    QString::fromUtf8(c.text));
+                QApplication::sendEvent(QApplication::focusWidget(), &press);
+            })
+            .then([&] {
+                opened = Application->ModalForm();
+                if (opened)
+                    opened->close();
+            })
+            .when(titleOnly)
+            .then([] { Form1->close(); })
+            .run();
+        EXPECT_EQ(opened, c.opensRules ? static_cast<TForm *>(Form3) : nullptr);
+    }
+}
+
 TEST_F(Navigation, TabMovesThroughTheButtonsInTabOrder)
 {
     std::vector<QWidget *> visited;
