@@ -9,15 +9,13 @@
 
 extern const std::string_view MainIcon;
 
-bool StartUp(int &argc, char **argv)
+void StartUp(int &argc, char **argv)
 {
-    if (!Application->Initialize(argc, argv))
-        return false;
+    Application->Initialize(argc, argv);
     Application->SetIcon(MainIcon);
     Application->CreateForm(Form1); // the first form becomes the main window
     Application->CreateForm(Form2);
     Application->CreateForm(Form3);
-    return true;
 }
 
 void RunProgram()

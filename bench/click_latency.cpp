@@ -45,8 +45,7 @@ public:
 int main(int argc, char *argv[])
 {
     TimedApplication app(argc, argv);
-    if (!StartUp(argc, argv))
-        return 1;
+    StartUp(argc, argv);
     std::vector<double> latencies;
     const int games = argc > 1 ? std::atoi(argv[1]) : 20;
     QTimer::singleShot(0, [&] {

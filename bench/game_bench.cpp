@@ -55,8 +55,7 @@ BENCHMARK(WholeGame);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!StartUp(argc, argv))
-        return 1;
+    StartUp(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

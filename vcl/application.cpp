@@ -6,12 +6,16 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QSocketNotifier>
 #include <QStyle>
 #include <QStyleFactory>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <dlfcn.h>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 // Never destroyed: the toolkit must outlive everything that runs at the process's exit.
@@ -21,49 +25,73 @@ TApplication::TApplication() = default;
 
 TApplication::~TApplication() = default;
 
-namespace vcl {
+namespace {
 
-bool displayAvailable()
+// What the toolkit says while it connects to the window system is held back. Should it find no
+// platform to start on (no X server, no Wayland compositor, a platform named in QT_QPA_PLATFORM
+// that cannot start), it ends with a fatal message that blames the installation: the person
+// reads why instead, and the program ends with its own exit code.
+struct HeldMessage
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb"))
-        return true; // offscreen, wayland, ...: Qt reports on its own
-    if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return true;
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return false;
-    // Qt aborts when it cannot reach the X server, so try it first.
-    void *xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (!xcb)
-        return true;
-    using Connect = void *(*)(const char *, int *);
-    using HasError = int (*)(void *);
-    using Disconnect = void (*)(void *);
-    const auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
-    const auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
-    const auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
-    bool reachable = true;
-    if (connect && hasError && disconnect) {
-        void *connection = connect(nullptr, nullptr);
-        reachable = hasError(connection) == 0;
-        disconnect(connection);
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
+void holdStartUpMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+            "tavroli-bushema: no display found; start it inside a desktop session "
+            "or with: xvfb-run tavroli-bushema\n");
+        std::fflush(nullptr);
+        std::_Exit(ExitNoDisplay);
     }
-    dlclose(xcb);
-    return reachable;
+    heldMessages.push_back(
+        { type, context.file, context.function, context.category, context.line, text });
 }
 
-} // namespace vcl
+// The session ending (SIGTERM, SIGHUP) or Ctrl+C in a terminal (SIGINT) ends the program as the
+// original platform ends it when the user logs off: at once, after the libraries' clean-up, with
+// exit code 0. The handler only wakes the event loop, which does the rest.
+int endSignalPipe[2] = { -1, -1 };
 
-bool TApplication::Initialize(int &argc, char **argv)
+void wakeOnEndSignal(int)
+{
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = write(endSignalPipe[1], &byte, 1);
+}
+
+} // namespace
+
+void TApplication::endWithTheSession()
+{
+    if (m_sessionEnd || pipe2(endSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto notifier = std::make_unique<QSocketNotifier>(endSignalPipe[0], QSocketNotifier::Read);
+    connect(notifier.get(), &QSocketNotifier::activated, [] { Halt(0); });
+    m_sessionEnd = std::move(notifier);
+    struct sigaction action = {};
+    action.sa_handler = wakeOnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : { SIGTERM, SIGHUP, SIGINT })
+        sigaction(signal, &action, nullptr);
+}
+
+void TApplication::Initialize(int &argc, char **argv)
 {
     if (!QApplication::instance()) {
-        if (!vcl::displayAvailable()) {
-            std::fprintf(stderr,
-                "tavroli-bushema: no display found; start it inside a desktop session "
-                "or with: xvfb-run tavroli-bushema\n");
-            return false;
-        }
+        const QtMessageHandler previous = qInstallMessageHandler(holdStartUpMessage);
         m_app = std::make_unique<QApplication>(argc, argv);
+        qInstallMessageHandler(previous);
+        for (const HeldMessage &held : std::exchange(heldMessages, {})) {
+            const QMessageLogContext context(held.file.constData(), held.line,
+                held.function.constData(), held.category.constData());
+            qt_message_output(held.type, context, held.text);
+        }
     }
     QApplication::setQuitOnLastWindowClosed(false);
     // The look of the original platform; the palette is the style's own, not the desktop's.
@@ -75,7 +103,7 @@ bool TApplication::Initialize(int &argc, char **argv)
         m_keyboard = std::make_unique<vcl::KeyboardHandler>();
         qApp->installEventFilter(m_keyboard.get());
     }
-    return true;
+    endWithTheSession();
 }
 
 void TApplication::SetIcon(std::string_view xpm)

@@ -15,9 +15,9 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Sets up the toolkit. Returns false, having said why on standard error, when there is no
-    // display to show the program on.
-    bool Initialize(int &argc, char **argv);
+    // Sets up the toolkit. When there is no display to show the program on, says why on
+    // standard error and ends the program with ExitNoDisplay.
+    void Initialize(int &argc, char **argv);
     // The icon of every window, an XPM picture.
     void SetIcon(std::string_view xpm);
 
@@ -37,14 +37,15 @@ public:
     void DestroyForms();
 
 private:
+    void endWithTheSession();
+
     std::unique_ptr<QApplication> m_app;
     std::vector<std::unique_ptr<TForm>> m_forms;
     std::unique_ptr<QObject> m_keyboard;
+    std::unique_ptr<QObject> m_sessionEnd;
 };
 
 extern TApplication *Application;
 
-namespace vcl {
-// True when a window system can be reached; Qt would abort otherwise.
-bool displayAvailable();
-} // namespace vcl
+// The exit code of a program that found no display to show itself on.
+constexpr int ExitNoDisplay = 4;

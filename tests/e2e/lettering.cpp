@@ -60,8 +60,7 @@ void print(const char *name, TLabel *label, const QString &text, QRect box, bool
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!StartUp(argc, argv))
-        return 1;
+    StartUp(argc, argv);
     print("title1", Form1->Label1, Form1->Label1->text(), { 10, 42, 631, 137 }, notYellow);
     print("title2", Form1->Label5, Form1->Label5->text(), { 49, 191, 480, 137 }, notYellow);
     print("credit1", Form1->Label2, Form1->Label2->text(), { 211, 349, 159, 19 }, notYellow);

@@ -19,7 +19,7 @@ void ProgramTest::SetUp()
     State = {};
     RandomSeed = 0;
     BoardPaints = 0;
-    ASSERT_TRUE(StartUp(argc, argv));
+    StartUp(argc, argv);
     TNotifyEvent paint = Form2->PaintBox1->OnPaint;
     Form2->PaintBox1->OnPaint = [paint](TObject *sender) {
         ++BoardPaints;

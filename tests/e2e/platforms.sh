@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The real binary away from X under a window manager: with no display to start on, and natively
+# under a Wayland compositor (weston, headless): ./platforms.sh BINARY JOURNEY
+set -euo pipefail
+APP=$1
+TEST_NAME=$2
+ARTIFACTS=${ARTIFACTS:-$PWD/artifacts}
+mkdir -p "$ARTIFACTS"
+log=$ARTIFACTS/$TEST_NAME.log
+# A session's runtime folder, where Wayland sockets live.
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Polls a command every 50 ms until it succeeds, for at most $1 seconds.
+wait_for() {
+    local tries=$(($1 * 20))
+    shift
+    while ((tries-- > 0)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Runs the binary in a session with no display but what the arguments set; only in a subshell.
+in_session() {
+    exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        XDG_RUNTIME_DIR="$runtime" "$@"
+}
+
+case $TEST_NAME in
+no-display)
+    # No X server, no Wayland compositor, or a platform that cannot start: one line that says so,
+    # and exit code 4, never Qt's abort.
+    for setting in "DISPLAY=" "DISPLAY=:4000" "WAYLAND_DISPLAY=no-such-socket" \
+        "XDG_SESSION_TYPE=wayland" "QT_QPA_PLATFORM=wayland" "QT_QPA_PLATFORM=xcb" \
+        "QT_QPA_PLATFORM=no-such-platform"; do
+        code=0
+        said=$(in_session "$setting" "$APP" 2>&1) || code=$?
+        echo "$setting: exit code $code: $said" >>"$log"
+        ((code == 4)) || fail "with $setting: exit code $code, expected 4"
+        [[ $said == "tavroli-bushema: no display found;"* && $said != *$'\n'* ]] ||
+            fail "with $setting it said: $said"
+    done
+    ;;
+wayland)
+    # Natively under a compositor (no X server in reach): the title screen asks to be maximized
+    # and gets the output's whole work area, and the program ends cleanly when the session does.
+    XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=tavroli --width=1024 --height=768 \
+        --idle-time=0 --no-config >"$ARTIFACTS/weston.log" 2>&1 &
+    pids+=($!)
+    wait_for 30 test -S "$runtime/tavroli" || fail "weston did not start"
+    in_session WAYLAND_DISPLAY=tavroli WAYLAND_DEBUG=client "$APP" >"$log" 2>&1 &
+    app=$!
+    pids+=("$app")
+    # The protocol as the program's side of it sees it: its window asks for the maximized
+    # state, is configured with it (a state and the output's width), and draws at that size.
+    maximized() {
+        grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$log" &&
+            grep -Eq 'xdg_toplevel@[0-9]+\.configure\(1024, [0-9]+, array\[[1-9]' "$log" &&
+            grep -Eq 'create_buffer\(new id wl_buffer@[0-9]+, [0-9]+, 1024, ' "$log"
+    }
+    wait_for 60 maximized || fail "the title screen did not show maximized (see $log)"
+    size=$(grep -Eo 'xdg_toplevel@[0-9]+\.configure\(1024, [0-9]+' "$log" | tail -1)
+    height=${size##* }
+    ((height > 600)) || fail "the maximized window is only $height pixels high"
+    kill -TERM "$app"
+    code=0
+    wait "$app" || code=$?
+    ((code == 0)) || fail "exit code $code after the session asked it to end, expected 0"
+    ;;
+*)
+    fail "unknown journey $TEST_NAME"
+    ;;
+esac
+echo "ok: $TEST_NAME"
