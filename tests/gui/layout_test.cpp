@@ -2,6 +2,9 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <limits>
 
 namespace {
@@ -179,3 +182,34 @@ TEST_F(Layout, BitmapButtonsCentreGlyphAndCaptionTogether)
 }
 
 } // namespace
+
+// The rules box has no scroll bars: what a newcomer needs first stands within it as it shows.
+TEST_F(Layout, TheRulesShowHowToPlayTheKeysAndTheWaysOutWithoutScrolling)
+{
+    Script()
+        .then([] { clickWidget(Form1->BitBtn3); })
+        .when([] { return showing(Form3); })
+        .then([] {
+            TMemo *memo = Form3->Memo1;
+            const QStringList lines = memo->Lines();
+            for (const char *heading : { "Как играть.", "Клавиши.", "Как выйти." }) {
+                SCOPED_TRACE(heading);
+                const qsizetype first = lines.indexOf(QRegularExpression(
+                    u" +"_qs + QRegularExpression::escape(QString::fromUtf8(heading)) + u".*"_qs));
+                ASSERT_GE(first, 6) << "among the program's own lines";
+                qsizetype last = first;
+                while (last + 1 < lines.size() && !lines[last + 1].trimmed().isEmpty())
+                    ++last;
+                QTextCursor end(memo->document()->findBlockByNumber(int(last)));
+                end.movePosition(QTextCursor::EndOfBlock);
+                EXPECT_LE(memo->cursorRect(end).bottom(), memo->viewport()->height());
+            }
+            const QString text = memo->toPlainText();
+            for (const char *word : { "Enter", "Esc", "Tab", "Alt", "Cancel", "NEXT" })
+                EXPECT_TRUE(text.contains(QLatin1String(word))) << word;
+        })
+        .then([] { Form3->close(); })
+        .when([] { return !showing(Form3); })
+        .then([] { Form1->close(); })
+        .run();
+}
