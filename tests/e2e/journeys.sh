@@ -166,6 +166,34 @@ restore() {
     wmctrl -r :ACTIVE: -b remove,maximized_vert,maximized_horz
 }
 
+active_is() { test "$(xdotool getactivewindow 2>/dev/null)" = "$1"; }
+
+iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
+
+# The task-bar entries of the program, as task bars count them: its managed windows that
+# belong to no other window and do not ask to be left out.
+taskbar_entries() {
+    local window count=0
+    for window in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
+        [[ $(xprop -id "$window" _NET_WM_PID | grep -o '[0-9]*$') == "$app_pid" ]] || continue
+        xprop -id "$window" WM_TRANSIENT_FOR | grep -q 'window id' && continue
+        xprop -id "$window" _NET_WM_STATE | grep -q SKIP_TASKBAR && continue
+        count=$((count + 1))
+    done
+    echo $count
+}
+
+# Drags the bottom right corner of a window's frame 90 pixels right and 80 down.
+drag_edge() {
+    local x y w h
+    read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4}
+        /Absolute upper-left Y/ {y=$4} END {print x, y}')
+    read -r w h < <(xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+    local gx=$((x + w)) gy=$((y + h + 3))
+    xdotool mousemove $gx $gy mousedown 1 sleep 0.1 mousemove $((gx + 40)) $((gy + 40)) \
+        sleep 0.1 mousemove $((gx + 90)) $((gy + 80)) sleep 0.3 mouseup 1
+}
+
 size_is() { test "$(client_size)" = "$1 $2"; }
 
 expect_size() {
@@ -301,6 +329,126 @@ fixed-border)
     check_board_lines board-restored
     xdotool key Escape
     expect_exit 2
+    ;;
+window-actions)
+    # Minimize and restore, restore and maximize, an edge drag, scrolling, the title screen
+    # activated: the game in progress stays on the screen and goes on as if nothing happened.
+    title=$(xdotool getactivewindow)
+    xdotool key Return
+    wait_for_screen 2
+    board=$(xdotool getactivewindow)
+    read -r ox oy < <(client_origin)
+    click_cells 0 # the person's nought; the computer's second cross in a corner
+    game="0   X X  "
+    screenshot actions-start
+    check_marks actions-start "$game"
+    xdotool windowminimize "$board"
+    wait_for 5 iconic "$title" || fail "minimizing the board did not minimize the program"
+    wmctrl -i -a "$title" # as a task bar restores the program
+    wait_for 5 active_is "$board" || fail "the board did not come back in front"
+    ! iconic "$board" || fail "the board stayed minimized"
+    sleep "${SETTLE:-0.3}"
+    screenshot actions-restored
+    check_marks actions-restored "$game"
+    wmctrl -i -r "$board" -b remove,maximized_vert,maximized_horz
+    expect_size 398 339
+    drag_edge "$board"
+    expect_size 398 339
+    read -r ox oy < <(client_origin)
+    xdotool mousemove $((ox + 150)) $((oy + 150)) click --repeat 4 5 click --repeat 4 7
+    sleep "${SETTLE:-0.3}"
+    wmctrl -i -r "$board" -b add,maximized_vert,maximized_horz
+    wide() { test "$(client_size | cut -d' ' -f1)" = 1024; }
+    wait_for 5 wide || fail "not maximized again"
+    sleep "${SETTLE:-0.3}"
+    read -r ox oy < <(client_origin)
+    screenshot actions-maximized
+    check_marks actions-maximized "$game"
+    wmctrl -i -a "$title"
+    wait_for 5 active_is "$board" || fail "activating the title screen did not bring the board"
+    sleep "${SETTLE:-0.3}"
+    screenshot actions-activated
+    check_marks actions-activated "$game"
+    # The game goes on: the computer's replies are those of an undisturbed game, a draw.
+    click_cells 2 7 3
+    screenshot actions-end
+    check_result actions-end draw
+    check_marks actions-end "0X0??XX0X"
+    xdotool key Escape
+    expect_exit 2
+    ;;
+pointer)
+    # The board appears under a pointer that does not move: a click goes where the pointer is,
+    # also after the restored board was scrolled under it with the wheel.
+    read -r ox oy < <(client_origin)
+    xdotool mousemove $((ox + 544 + 31)) $((oy + 187 + 11)) click 1 # "OK"
+    wait_for_screen 2
+    xdotool click 1 # over cell (2,3)
+    sleep "${SETTLE:-0.3}"
+    read -r ox oy < <(client_origin)
+    screenshot pointer-start
+    check_marks pointer-start "X   X0   " # the computer answers in a corner
+    restore
+    expect_size 398 339
+    sleep "${SETTLE:-0.3}"
+    read -r ox oy < <(client_origin)
+    xdotool mousemove $((ox + 193)) $((oy + 100)) # over cell (1,1), which is taken
+    xdotool click --repeat 10 7 # the board scrolls left under it, as far as it goes
+    sleep "${SETTLE:-0.3}"
+    xdotool click 1 # now over cell (1,3)
+    sleep "${SETTLE:-0.3}"
+    wmctrl -r :ACTIVE: -b add,maximized_vert,maximized_horz
+    wide() { test "$(client_size | cut -d' ' -f1)" = 1024; }
+    wait_for 5 wide || fail "not maximized again"
+    sleep "${SETTLE:-0.3}"
+    read -r ox oy < <(client_origin)
+    screenshot pointer-end
+    check_result pointer-end lost
+    check_marks pointer-end "X?0??0??X"
+    xdotool key Escape
+    expect_exit 2
+    ;;
+one-program)
+    # The board and the rules screen belong to the title screen: one task-bar entry, minimized
+    # and restored together, the screen that shows always in front.
+    title=$(xdotool getactivewindow)
+    for screen in board rules; do
+        [[ $screen == board ]] && xdotool key Return || xdotool key h
+        wait_for_screen 2
+        owned=$(xdotool getactivewindow)
+        xprop -id "$owned" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$title")" ||
+            fail "the $screen screen does not belong to the title screen"
+        (($(taskbar_entries) == 1)) || fail "$(taskbar_entries) task-bar entries with the $screen screen"
+        xdotool windowminimize "$owned"
+        wait_for 5 iconic "$title" || fail "minimizing the $screen screen left the title screen up"
+        wmctrl -i -a "$title"
+        wait_for 5 active_is "$owned" || fail "restoring brought back the title screen, not the $screen screen"
+        # A click on the blocked title screen brings the screen that shows to the front.
+        restore
+        sleep "${SETTLE:-0.3}"
+        xdotool mousemove 20 740 click 1
+        sleep "${SETTLE:-0.3}"
+        wait_for 5 active_is "$owned" || fail "a click on the title screen took the $screen screen's place"
+        xdotool key Escape
+        [[ $screen == board ]] && expect_exit 2 || expect_exit 3
+        start_app
+        wait_for_screen 1
+        title=$(xdotool getactivewindow)
+    done
+    xdotool key Escape
+    expect_exit 0
+    ;;
+russian-layout)
+    # The key that carries H opens the rules in a Russian layout, where it types "р".
+    setxkbmap -layout ru
+    for keys in Cyrillic_er alt+Cyrillic_er; do
+        xdotool key "$keys"
+        wait_for_screen 2
+        xdotool key Return # "OK"
+        wait_for_screen 1
+    done
+    xdotool key Escape
+    expect_exit 0
     ;;
 high-dpi)
     # Run at twice the pixel density (QT_SCALE_FACTOR=2) on a screen twice as large: every box,
