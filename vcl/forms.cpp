@@ -484,18 +484,22 @@ void TForm::followPointer()
 void TForm::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    // The event's old state is the window's, which the window system may already have changed.
+    const bool wasMinimized = m_minimized;
+    m_minimized = isMinimized();
     TForm *modal = Application->ModalForm();
-    if (!modal || (this != modal && m_owner))
-        return; // only the main window and the screen shown over it go together
-    if (event->type() == QEvent::WindowStateChange) {
-        const bool wasMinimized
-            = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
-        if (wasMinimized == isMinimized())
-            return;
-        // The program is minimized and restored as one, the screen that shows on top.
-        if (TForm *other = this == modal ? m_owner : modal)
-            other->setMinimized(isMinimized());
-        if (!isMinimized())
+    // Only the main window and the screen shown over it go together.
+    if (!modal || (this == modal) != (m_owner != nullptr))
+        return;
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous()
+        && wasMinimized != isMinimized()) {
+        // The window system minimized the screen that shows, or restored the main window: the
+        // program goes with it. Window managers that know owned windows do so themselves. Only
+        // these two ways are followed, so a late report of a state set here cannot swing the
+        // windows back and forth.
+        if (this == modal && isMinimized())
+            m_owner->setMinimized(true);
+        else if (this != modal && !isMinimized())
             modal->comeToFront();
     } else if (event->type() == QEvent::ActivationChange && this != modal && isActiveWindow()) {
         modal->comeToFront(); // the blocked main window was activated

@@ -116,6 +116,7 @@ private:
     std::vector<QWidget *> m_tabOrder;
     QPointer<QWidget> m_lastFocus;
     QTimer m_sizeKeeper;
+    bool m_minimized = false;
     QSize m_clientSize;
     TFormBorderStyle m_borderStyle = bsSizeable;
     TWindowState m_windowState = wsNormal;

@@ -92,22 +92,22 @@ TEST_F(Navigation, TheTitleScreenTakesNoInputWhileAnotherScreenShows)
 }
 
 // The board and the rules screen belong to the title screen: the three are one program to the
-// window system, minimized and restored together, the screen that shows always on top.
+// window system, minimized and restored together, the screen that shows always on top. The
+// window manager's actions come through the windows, as the window system reports them.
 TEST_F(Navigation, TheScreensAreOneProgramToTheWindowSystem)
 {
+    const auto windowManager = [](TForm *form, Qt::WindowStates states) {
+        form->windowHandle()->setWindowStates(states);
+    };
     const struct
     {
         const char *name;
         std::function<void()> act;
         TForm *(*front)();
     } actions[] = {
-        { "minimize the board", [] { Form2->showMinimized(); },
+        { "minimize the board", [&] { windowManager(Form2, Qt::WindowMinimized); },
             [] { return static_cast<TForm *>(nullptr); } },
-        { "restore the program", [] { Form1->showMaximized(); },
-            [] { return static_cast<TForm *>(Form2); } },
-        { "minimize the program", [] { Form1->showMinimized(); },
-            [] { return static_cast<TForm *>(nullptr); } },
-        { "restore the board", [] { Form2->showMaximized(); },
+        { "restore the program", [&] { windowManager(Form1, Qt::WindowMaximized); },
             [] { return static_cast<TForm *>(Form2); } },
         { "activate the title screen", [] { Form1->activateWindow(); },
             [] { return static_cast<TForm *>(Form2); } },
