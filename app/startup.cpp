@@ -14,6 +14,7 @@ bool StartUp(int &argc, char **argv)
     if (!Application->Initialize(argc, argv))
         return false;
     Application->SetIcon(MainIcon);
+    Application->SetDesktopEntry(TAVROLI_APP_ID);
     Application->CreateForm(Form1); // the first form becomes the main window
     Application->CreateForm(Form2);
     Application->CreateForm(Form3);

@@ -97,6 +97,15 @@ void TApplication::SetIcon(std::string_view xpm)
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(lines.data()))));
 }
 
+void TApplication::SetDesktopEntry(std::string_view id)
+{
+    const QString name = QString::fromUtf8(id.data(), qsizetype(id.size()));
+    QGuiApplication::setDesktopFileName(name);
+    // Qt's X11 plugin takes the class from the application name; the instance stays the name
+    // the program was started by.
+    QCoreApplication::setApplicationName(name);
+}
+
 void TApplication::Run()
 {
     if (TForm *main = MainForm()) {

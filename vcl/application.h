@@ -20,6 +20,10 @@ public:
     bool Initialize(int &argc, char **argv);
     // The icon of every window, an XPM picture.
     void SetIcon(std::string_view xpm);
+    // Ties the windows to the desktop entry with this id (the entry's file name less .desktop):
+    // the Wayland app id and the class in the X window class name it, so that a desktop shows
+    // the entry's name and icon for them.
+    void SetDesktopEntry(std::string_view id);
 
     template <class T> void CreateForm(T *&reference)
     {
