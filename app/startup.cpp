@@ -5,15 +5,17 @@
 #include "unit3.h"
 #include "unitv2.h"
 
+#include <span>
 #include <string_view>
 
 extern const std::string_view MainIcon;
+extern const std::span<const vcl::IconPicture> LargeIcons;
 
 bool StartUp(int &argc, char **argv)
 {
     if (!Application->Initialize(argc, argv))
         return false;
-    Application->SetIcon(MainIcon);
+    Application->SetIcon(MainIcon, LargeIcons);
     Application->SetDesktopEntry(TAVROLI_APP_ID);
     Application->CreateForm(Form1); // the first form becomes the main window
     Application->CreateForm(Form2);

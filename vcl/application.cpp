@@ -78,7 +78,7 @@ bool TApplication::Initialize(int &argc, char **argv)
     return true;
 }
 
-void TApplication::SetIcon(std::string_view xpm)
+void TApplication::SetIcon(std::string_view xpm, std::span<const vcl::IconPicture> larger)
 {
     // The picture's quoted rows, handed to the built-in XPM reader directly: reading it as a
     // file would load every image format plugin to find one that knows XPM.
@@ -94,7 +94,14 @@ void TApplication::SetIcon(std::string_view xpm)
     std::vector<const char *> lines;
     for (const std::string &row : rows)
         lines.push_back(row.c_str());
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(lines.data()))));
+    QIcon icon(QPixmap::fromImage(QImage(lines.data())));
+    for (const vcl::IconPicture &picture : larger) {
+        // Read where they lie, already in the pixmaps' own format: nothing to decode or convert.
+        const QImage image(reinterpret_cast<const uchar *>(picture.pixels), picture.size,
+            picture.size, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    QApplication::setWindowIcon(icon);
 }
 
 void TApplication::SetDesktopEntry(std::string_view id)
