@@ -5,14 +5,17 @@
 #include "unit3.h"
 #include "unitv2.h"
 
+#include <span>
 #include <string_view>
 
 extern const std::string_view MainIcon;
+extern const std::span<const vcl::IconPicture> LargeIcons;
 
 void StartUp(int &argc, char **argv)
 {
     Application->Initialize(argc, argv);
-    Application->SetIcon(MainIcon);
+    Application->SetIcon(MainIcon, LargeIcons);
+    Application->SetDesktopEntry(TAVROLI_APP_ID);
     Application->CreateForm(Form1); // the first form becomes the main window
     Application->CreateForm(Form2);
     Application->CreateForm(Form3);

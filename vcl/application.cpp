@@ -106,7 +106,7 @@ void TApplication::Initialize(int &argc, char **argv)
     endWithTheSession();
 }
 
-void TApplication::SetIcon(std::string_view xpm)
+void TApplication::SetIcon(std::string_view xpm, std::span<const vcl::IconPicture> larger)
 {
     // The picture's quoted rows, handed to the built-in XPM reader directly: reading it as a
     // file would load every image format plugin to find one that knows XPM.
@@ -122,7 +122,23 @@ void TApplication::SetIcon(std::string_view xpm)
     std::vector<const char *> lines;
     for (const std::string &row : rows)
         lines.push_back(row.c_str());
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(lines.data()))));
+    QIcon icon(QPixmap::fromImage(QImage(lines.data())));
+    for (const vcl::IconPicture &picture : larger) {
+        // Read where they lie, already in the pixmaps' own format: nothing to decode or convert.
+        const QImage image(reinterpret_cast<const uchar *>(picture.pixels), picture.size,
+            picture.size, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    QApplication::setWindowIcon(icon);
+}
+
+void TApplication::SetDesktopEntry(std::string_view id)
+{
+    const QString name = QString::fromUtf8(id.data(), qsizetype(id.size()));
+    QGuiApplication::setDesktopFileName(name);
+    // Qt's X11 plugin takes the class from the application name; the instance stays the name
+    // the program was started by.
+    QCoreApplication::setApplicationName(name);
 }
 
 void TApplication::Run()

@@ -3,11 +3,23 @@
 
 #include "forms.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
 class QApplication;
+
+namespace vcl {
+// A square picture as the toolkit keeps it: premultiplied ARGB, one 32-bit word a pixel, row by
+// row (made at build time by vcl/tools/icon_pictures).
+struct IconPicture
+{
+    int size;
+    const std::uint32_t *pixels;
+};
+} // namespace vcl
 
 class TApplication : public QObject
 {
@@ -18,8 +30,13 @@ public:
     // Sets up the toolkit. When there is no display to show the program on, says why on
     // standard error and ends the program with ExitNoDisplay.
     void Initialize(int &argc, char **argv);
-    // The icon of every window, an XPM picture.
-    void SetIcon(std::string_view xpm);
+    // The icon of every window: an XPM picture, and the same icon in larger sizes for desktops
+    // that show it large or at a high pixel density.
+    void SetIcon(std::string_view xpm, std::span<const vcl::IconPicture> larger = {});
+    // Ties the windows to the desktop entry with this id (the entry's file name less .desktop):
+    // the Wayland app id and the class in the X window class name it, so that a desktop shows
+    // the entry's name and icon for them.
+    void SetDesktopEntry(std::string_view id);
 
     template <class T> void CreateForm(T *&reference)
     {

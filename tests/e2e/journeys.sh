@@ -213,10 +213,6 @@ title-esc)
     xdotool key Escape
     expect_exit 0
     ;;
-esc)
-    xdotool key Escape
-    expect_exit 0
-    ;;
 title-close)
     wmctrl -c "ТАВРОЛИ-БУШЕМА"
     expect_exit 0

@@ -64,8 +64,10 @@ active_window_is_ours() {
     [[ $(xdotool getwindowname "$window") == "ТАВРОЛИ-БУШЕМА" ]]
 }
 
+# Our windows carry the desktop entry's id as their class.
 visible_windows_are() {
-    test "$(xdotool search --onlyvisible --class tavroli-bushema 2>/dev/null | wc -l)" -eq "$1"
+    test "$(xdotool search --onlyvisible --class '^io\.github\.tavroli\.Bushema$' 2>/dev/null |
+        wc -l)" -eq "$1"
 }
 
 # Waits until a window of ours with the given number of visible windows is active and drawn.

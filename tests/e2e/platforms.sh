@@ -59,7 +59,8 @@ no-display)
     ;;
 wayland)
     # Natively under a compositor (no X server in reach): the title screen asks to be maximized
-    # and gets the output's whole work area, and the program ends cleanly when the session does.
+    # and gets the output's whole work area, under the desktop entry's id, and the program ends
+    # cleanly when the session does.
     XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=tavroli --width=1024 --height=768 \
         --idle-time=0 --no-config >"$ARTIFACTS/weston.log" 2>&1 &
     pids+=($!)
@@ -78,6 +79,8 @@ wayland)
     size=$(grep -Eo 'xdg_toplevel@[0-9]+\.configure\(1024, [0-9]+' "$log" | tail -1)
     height=${size##* }
     ((height > 600)) || fail "the maximized window is only $height pixels high"
+    grep -q 'set_app_id("io.github.tavroli.Bushema")' "$log" ||
+        fail "the window does not name the desktop entry (see $log)"
     kill -TERM "$app"
     code=0
     wait "$app" || code=$?

@@ -47,7 +47,6 @@ private:
     QObject m_context; // timers die with the script
     std::deque<Step> m_steps;
     Condition m_nextCondition;
-    bool m_timedOut = false;
     int m_waited = 0;
 };
 
