@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "fonts.h"
 #include "keyboard.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ bool TApplication::Initialize(int &argc, char **argv)
                 "or with: xvfb-run tavroli-bushema\n");
             return false;
         }
+        vcl::useOwnFontSet();
         m_app = std::make_unique<QApplication>(argc, argv);
     }
     QApplication::setQuitOnLastWindowClosed(false);
