@@ -111,15 +111,21 @@ namespace {
         std::free(entries);
     }
 
-    bool standInsInstalled()
+    bool installed(const char *file)
+    {
+        return access(fontPath(file).c_str(), R_OK) == 0;
+    }
+
+    // The stand-ins, and the fallback: without it letters the stand-ins lack would show as boxes.
+    bool fontSetInstalled()
     {
         for (const Substitute &substitute : substitutes) {
             for (const Face &face : substitute.faces) {
-                if (access(fontPath(face.file).c_str(), R_OK) != 0)
+                if (!installed(face.file))
                     return false;
             }
         }
-        return true;
+        return installed("dejavu/DejaVuSans.ttf") && installed("dejavu/DejaVuSerif.ttf");
     }
 
     // Loads a face from its file once, so that the stand-in is there even where a font
@@ -146,7 +152,7 @@ void useOwnFontSet()
 {
     // A font configuration the user chose stays in force; the stand-ins then come by file.
     if (!qEnvironmentVariableIsEmpty("FONTCONFIG_FILE")
-        || !qEnvironmentVariableIsEmpty("FONTCONFIG_PATH") || !standInsInstalled())
+        || !qEnvironmentVariableIsEmpty("FONTCONFIG_PATH") || !fontSetInstalled())
         return;
     FcConfig *config = FcConfigCreate();
     const bool loaded = FcConfigParseAndLoadFromMemory(
