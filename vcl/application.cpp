@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "fonts.h"
 #include "keyboard.h"
 
 #include <QApplication>
@@ -84,6 +85,7 @@ void TApplication::endWithTheSession()
 void TApplication::Initialize(int &argc, char **argv)
 {
     if (!QApplication::instance()) {
+        vcl::useOwnFontSet();
         const QtMessageHandler previous = qInstallMessageHandler(holdStartUpMessage);
         m_app = std::make_unique<QApplication>(argc, argv);
         qInstallMessageHandler(previous);

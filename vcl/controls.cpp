@@ -176,12 +176,24 @@ TMemo::TMemo(QWidget *parent)
 
 QStringList TMemo::Lines() const
 {
-    return toPlainText().split(u'\n');
+    return m_waitingText.value_or(toPlainText()).split(u'\n');
 }
 
 void TMemo::SetLines(const QStringList &lines)
 {
-    setPlainText(lines.join(u'\n'));
+    if (isVisible())
+        setPlainText(lines.join(u'\n'));
+    else
+        m_waitingText = lines.join(u'\n');
+}
+
+void TMemo::showEvent(QShowEvent *event)
+{
+    if (m_waitingText) {
+        setPlainText(*m_waitingText); // at its size and in its font: laid out once
+        m_waitingText.reset();
+    }
+    QPlainTextEdit::showEvent(event);
 }
 
 TPaintBox::TPaintBox(QWidget *parent)

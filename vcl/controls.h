@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QWidget>
+#include <optional>
 
 class TForm;
 
@@ -69,6 +70,8 @@ private:
     TBitBtnKind m_kind = bkCustom;
 };
 
+// Lines set while the memo is hidden wait until it shows, so that start-up does not lay out the
+// text of a screen that a run may never open.
 class TMemo : public QPlainTextEdit
 {
 public:
@@ -77,6 +80,12 @@ public:
     bool WantReturns = true;
     QStringList Lines() const;
     void SetLines(const QStringList &lines);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    std::optional<QString> m_waitingText;
 };
 
 // Drawing lands on a retained image, so a mark drawn outside a paint stays on screen. Qt's

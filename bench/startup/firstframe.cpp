@@ -1,10 +1,13 @@
 // Starts a program and measures, from outside, what a user would: the time until its first
 // frame shows on the display (a pixel at the screen's centre turns the background yellow),
 // its peak resident memory, the shared libraries it loaded, and the CPU time it uses while idle.
-//   firstframe IDLE_SECONDS PROGRAM [ARGS...]  -> one line: ms kib libraries idle_ticks
+// Beside the wall-clock time, the CPU time its threads ran until that frame, which a busy machine
+// stretches far less.
+//   firstframe IDLE_SECONDS PROGRAM [ARGS...]  -> one line: ms kib libraries idle_ticks cpu_ms
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
 #include <set>
 #include <signal.h>
@@ -58,6 +61,25 @@ long cpuTicks(pid_t pid)
     return utime + stime;
 }
 
+// How long the process's threads have run on a CPU, from the scheduler's statistics.
+double cpuMilliseconds(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double nanoseconds = 0;
+    if (DIR *folder = opendir(tasks.c_str())) {
+        while (const dirent *entry = readdir(folder)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+            double running = 0;
+            if (schedstat >> running)
+                nanoseconds += running;
+        }
+        closedir(folder);
+    }
+    return nanoseconds / 1e6;
+}
+
 int sharedLibraries(pid_t pid)
 {
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
@@ -104,6 +126,7 @@ int main(int argc, char *argv[])
     const double ms
         = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count();
+    const double cpuMs = cpuMilliseconds(child);
     std::this_thread::sleep_for(std::chrono::milliseconds(300)); // let start-up work finish
     const long before = cpuTicks(child);
     std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
@@ -115,7 +138,7 @@ int main(int argc, char *argv[])
     // Let the window disappear before the next start is timed.
     while (centrePixel(connection, screen) == yellow)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::printf("%.1f %ld %d %ld\n", ms, peak, libraries, idle);
+    std::printf("%.1f %ld %d %ld %.1f\n", ms, peak, libraries, idle, cpuMs);
     xcb_disconnect(connection);
     return 0;
 }

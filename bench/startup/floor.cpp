@@ -20,6 +20,7 @@ int main(int argc, char *argv[])
     ok.setGeometry(544, 187, 63, 22);
     QPushButton cancel(QStringLiteral("Cancel"), &window);
     cancel.setGeometry(544, 252, 81, 22);
+    cancel.setShortcut(Qt::Key_Escape); // as the game's Cancel, so both can be left alike
     QObject::connect(&cancel, &QPushButton::clicked, &app, &QApplication::quit);
     QPushButton help(QStringLiteral("Help"), &window);
     help.setGeometry(544, 317, 63, 22);

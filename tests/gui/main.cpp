@@ -1,4 +1,5 @@
 #include "application.h"
+#include "fonts.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     if (!deathTestChild)
         std::atexit(failOnEarlyExit);
+    vcl::useOwnFontSet(); // as the program does before the toolkit starts
     QApplication app(argc, argv);
     Application->Initialize(argc, argv);
     const int result = RUN_ALL_TESTS();
