@@ -39,23 +39,39 @@ TEST(Layout, ReadsObjectsPropertiesAndValues)
         (std::vector<std::string> { "one", "", " three" }));
 }
 
-TEST(Layout, ReportsWhereATextIsBroken)
+TEST(Layout, ReportsWhereATextIsBrokenAndWhatItExpected)
 {
     const struct
     {
         const char *text;
         int line;
+        const char *error;
     } cases[] = {
-        { "object A: TA\n  Caption = 'open\nend\n", 2 },
-        { "object A: TA\n  Left 5\nend\n", 2 },
-        { "object A: TA\n  Left = 5\n", 3 },
-        { "object A: TA\nend\nend\n", 3 },
-        { "thing A: TA\nend\n", 1 },
+        { "object A: TA\n  Caption = 'open\nend\n", 2, "unterminated string" },
+        { "object A: TA\n  Left 5\nend\n", 2, "expected '='" },
+        { "object A: TA\n  Left = 5\n", 3, "expected a name" },
+        { "object A: TA\nend\nend\n", 3, "text after the last 'end'" },
+        { "thing A: TA\nend\n", 1, "expected 'object'" },
+        // Texts that stop short: the reader must not look past their end.
+        { "", 1, "expected 'object'" },
+        { "object A", 1, "expected ':'" },
+        { "object A: TA\n  Left", 2, "expected '='" },
+        { "object A: TA\n  Left = ", 2, "expected a name" },
+        { "object A: TA\n  Left = -", 2, "expected a number" },
+        { "object A: TA\n  Color = $", 2, "expected a number" },
+        { "object A: TA\n  Caption = #", 2, "expected a number" },
+        { "object A: TA\n  Caption = 'a'#", 2, "expected a number" },
+        { "object A: TA\n  Caption = 'a' +", 2, "expected a string" },
+        { "object A: TA\n  Caption = 'a", 2, "unterminated string" },
+        { "object A: TA\n  Caption = 'a''", 2, "unterminated string" },
+        { "object A: TA\n  Font.Style = [fsBold,", 2, "expected a name" },
+        { "object A: TA\n  Lines.Strings = (\n    'a'", 3, "expected a string in the list" },
+        { "object A: TA\n  object B", 2, "expected ':'" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         const dfm::ParseResult result = dfm::parse(c.text);
-        EXPECT_NE(result.error, "");
+        EXPECT_EQ(result.error, c.error);
         EXPECT_EQ(result.errorLine, c.line);
     }
 }
