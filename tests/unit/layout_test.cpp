@@ -84,4 +84,21 @@ TEST(Layout, TextsAreWindows1251)
     EXPECT_EQ(fromWindows1251(bytes), QString::fromUtf8("НИЧЬЯ! Ёё"));
     EXPECT_EQ(toWindows1251(QString::fromUtf8("ТАВРОЛИ-БУШЕМА №")),
         "\xD2\xC0\xC2\xD0\xCE\xCB\xC8-\xC1\xD3\xD8\xC5\xCC\xC0 \xB9");
+    // The same bytes from the source's texts as from the toolkit's, outside the letters too.
+    constexpr AnsiText signs = "№ «—» €";
+    EXPECT_EQ(std::string_view(signs), "\xB9 \xAB\x97\xBB \x88");
+    EXPECT_EQ(toWindows1251(QString::fromUtf8("№ «—» €")), std::string_view(signs));
+    constexpr AnsiText foreign = "é中";
+    EXPECT_EQ(std::string_view(foreign), "??");
+    EXPECT_EQ(toWindows1251(QString::fromUtf8("é中")), "??");
+}
+
+TEST(Layout, EveryByteOfTheCodePageComesBack)
+{
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte != 0x98) // the one byte the code page leaves unassigned
+            bytes += char(byte);
+    }
+    EXPECT_EQ(toWindows1251(fromWindows1251(bytes)), bytes);
 }
