@@ -157,12 +157,8 @@ Event boundHandler(const std::vector<THandlerBinding> &handlers, const Property 
 TBitBtnKind kind(const Property &property)
 {
     const std::string value = identifier(property);
-    if (value == "bkOK")
-        return bkOK;
-    if (value == "bkCancel")
-        return bkCancel;
-    if (value == "bkHelp")
-        return bkHelp;
+    if (const std::optional<TBitBtnKind> kind = bitBtnKindNamed(value))
+        return *kind;
     badLayout("unknown button kind", value);
 }
 
