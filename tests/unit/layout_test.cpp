@@ -1,10 +1,55 @@
 #include "cp1251.h"
 #include "dfm.h"
+#include "forms.h"
 #include "system.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace vcl;
+
+namespace {
+
+// A form of one label and one paint box, built from the layout it is given.
+class SmallForm : public TForm
+{
+public:
+    explicit SmallForm(std::string_view layout)
+        : TForm(nullptr)
+    {
+        LoadLayout(layout, { Field("Label1", Label1), Field("PaintBox1", PaintBox1) },
+            { Handler("PaintBox1Click", this, &SmallForm::PaintBox1Click) });
+    }
+
+    TLabel *Label1 = nullptr;
+    TPaintBox *PaintBox1 = nullptr;
+
+    void PaintBox1Click(TObject *) { }
+};
+
+void buildForm(std::string_view layout)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "layout_test";
+    char *argv[] = { name, nullptr };
+    QApplication app(argc, argv);
+    SmallForm form(layout);
+}
+
+// A pattern that matches the message word for word.
+std::string literally(std::string_view message)
+{
+    std::string pattern;
+    for (const char c : message) {
+        if (std::string_view(".[]()*+?{}|^$\\").find(c) != std::string_view::npos)
+            pattern += '\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
+} // namespace
 
 TEST(Layout, ReadsObjectsPropertiesAndValues)
 {
@@ -73,6 +118,40 @@ TEST(Layout, ReportsWhereATextIsBrokenAndWhatItExpected)
         const dfm::ParseResult result = dfm::parse(c.text);
         EXPECT_EQ(result.error, c.error);
         EXPECT_EQ(result.errorLine, c.line);
+    }
+}
+
+// Built into a form, a layout's faults end the program with a message that names the fault.
+TEST(Layout, ABadLayoutEndsTheProgramNamingWhatIsWrong)
+{
+    const struct
+    {
+        const char *layout;
+        const char *message;
+    } cases[] = {
+        { "object Form1: TForm1\n  object Label1: TLabel\n    Kind = bkOK\n  end\nend\n",
+            "stored layout: TLabel has no property 'Label1.Kind'" },
+        { "object Form1: TForm1\n  object PaintBox1: TPaintBox\n    Caption = 'x'\n  end\nend\n",
+            "stored layout: TPaintBox has no property 'PaintBox1.Caption'" },
+        { "object Form1: TForm1\n  Colour = clRed\nend\n",
+            "stored layout: unknown form property 'Colour'" },
+        { "object Form1: TForm1\n  object Edit1: TEdit\n  end\nend\n",
+            "stored layout: unknown component class 'TEdit'" },
+        { "object Form1: TForm1\n  object Label1: TButton\n  end\nend\n",
+            "stored layout: component of the wrong class 'Label1'" },
+        { "object Form1: TForm1\n  object PaintBox1: TPaintBox\n    OnPaint = PaintBox1Paint\n"
+          "  end\nend\n",
+            "stored layout: no method for handler 'PaintBox1Paint'" },
+        { "object Form1: TForm1\n  object PaintBox1: TPaintBox\n    OnMouseMove = PaintBox1Click\n"
+          "  end\nend\n",
+            "stored layout: wrong kind of handler 'OnMouseMove'" },
+        { "object Form1: TForm1\n  object Label1: TLabel\n    Visible = 1\n  end\nend\n",
+            "stored layout: identifier expected for 'Visible'" },
+        { "object Form1: TForm1\n  Caption 'x'\nend\n", "stored layout, line 2: expected '='" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.layout);
+        EXPECT_DEATH(buildForm(c.layout), literally(c.message));
     }
 }
 
