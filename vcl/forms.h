@@ -23,6 +23,8 @@ enum TPosition { poDesigned, poDefault, poScreenCenter };
 class TForm : public QWidget
 {
 public:
+    // Owner is not the form's Qt parent, which would make it a child widget, not a window: the
+    // application object keeps its forms itself.
     explicit TForm(TComponent *Owner);
     ~TForm() override;
 
