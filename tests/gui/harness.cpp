@@ -30,9 +30,6 @@ void ProgramTest::SetUp()
 void ProgramTest::TearDown()
 {
     Application->DestroyForms();
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
 }
 
 Script &Script::when(Condition condition)

@@ -178,4 +178,15 @@ TEST_F(Layout, BitmapButtonsCentreGlyphAndCaptionTogether)
     }
 }
 
+using Forms = ProgramTest;
+
+TEST_F(Forms, DestroyedTheyLeaveNoDanglingVariable)
+{
+    Application->DestroyForms();
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(Form3, nullptr);
+    EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
 } // namespace
