@@ -2,6 +2,7 @@
 #pragma once
 
 #include "application.h"
+#include "board.h"
 #include "unit1.h"
 #include "unit3.h"
 #include "unitv2.h"
@@ -47,7 +48,6 @@ private:
     QObject m_context; // timers die with the script
     std::deque<Step> m_steps;
     Condition m_nextCondition;
-    bool m_timedOut = false;
     int m_waited = 0;
 };
 
@@ -67,7 +67,5 @@ bool boardReady();
 void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void typeText(const QString &text);
 void clickWidget(QWidget *widget);
-// Moves the mouse over the board to a point of the paint box, then clicks there.
-void clickBoard(int x, int y);
 // Brings the event loop round until nothing is left to paint.
 void settle();
