@@ -114,9 +114,9 @@ check_board() {
 # The marks on the board, cells 0 to 8 left to right, top to bottom: X, 0, a blank, or ? for a
 # cell not to check. A cell is 221 x 160 pixels; marks span it, drawn with a 7 pixel pen.
 check_marks() {
-    local shot=$1 marks=$2 cell
+    local shot=$1 marks=$2 cell x0 y0
     for cell in 0 1 2 3 4 5 6 7 8; do
-        local x0=$((cell % 3 * 221 - 7)) y0=$((cell / 3 * 160 - 13))
+        read -r x0 y0 < <(cell_corner "$cell")
         case ${marks:cell:1} in
         0)
             # An ellipse through the cell's edges, filled with the cyan brush inside its outline.
@@ -156,7 +156,7 @@ check_result() {
 click_cells() {
     local cell
     for cell in "$@"; do
-        xdotool mousemove $((ox + cell % 3 * 221 + 60 - 7)) $((oy + cell / 3 * 160 + 60 - 13)) click 1
+        click_cell "$cell"
         sleep 0.1
     done
     sleep "${SETTLE:-0.3}"
@@ -178,7 +178,7 @@ title-esc)
         fail "the title screen is not maximized"
     read -r w h < <(client_size)
     ((w == 1024 && h > 700)) || fail "title screen is $w x $h, not the whole screen"
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot title
     check_title title
     expect_pixel title $((ox + 900)) $((oy + 700)) $yellow
@@ -202,13 +202,13 @@ enter-esc)
 help-esc)
     xdotool key h
     wait_for_screen 2
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot rules
     check_rules rules
     restore
     expect_size 800 553
     sleep 0.3
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot rules-restored
     check_rules rules-restored
     xdotool key Escape
@@ -221,7 +221,7 @@ help-ok-ok)
     wait_for_screen 1
     xdotool key Return
     wait_for_screen 2
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot board
     check_board board
     xdotool key Escape
@@ -230,7 +230,7 @@ help-ok-ok)
 two-games)
     xdotool key Return
     wait_for_screen 2
-    read -r ox oy < <(client_origin)
+    find_origin
     for game in 1 2; do
         if ((game == 2)); then
             # After "NEXT" the person has crosses and the board starts empty.
@@ -244,9 +244,8 @@ two-games)
         # The marks: green strokes in at least five cells.
         marked=0
         for cell in 0 1 2 3 4 5 6 7 8; do
-            x=$((cell % 3 * 221 + 20 - 7))
-            y=$((cell / 3 * 160 + 20 - 13))
-            if (($(count_colour "game$game-end" $((ox + x)) $((oy + y)) 180 120 "#$green") > 50)); then
+            read -r x y < <(cell_corner "$cell")
+            if (($(count_colour "game$game-end" $((ox + x + 20)) $((oy + y + 20)) 180 120 "#$green") > 50)); then
                 marked=$((marked + 1))
             fi
         done
@@ -265,7 +264,7 @@ draw)
     # A game that fills the board without a line: the computer's replies are always the same.
     xdotool key Return
     wait_for_screen 2
-    read -r ox oy < <(client_origin)
+    find_origin
     click_cells 0 2 7 3
     screenshot draw
     check_result draw draw
@@ -279,7 +278,7 @@ fixed-border)
     restore
     expect_size 800 553
     sleep 0.3
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot title-restored
     check_title title-restored
     xdotool windowsize "$(xdotool getactivewindow)" 600 400
@@ -293,7 +292,7 @@ fixed-border)
     restore
     expect_size 398 339
     sleep 0.3
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot board-restored
     # Scroll bars along the right and bottom edges; the board's grid lines within.
     [[ $(pixel board-restored $((ox + 392)) $((oy + 100))) != "$yellow" ]] || fail "no vertical scroll bar"
@@ -309,7 +308,7 @@ high-dpi)
     TOLERANCE=2
     read -r w h < <(client_size)
     ((w == 2048 && h > 1400)) || fail "title screen is $w x $h, not the whole screen"
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot hidpi-title
     check_title_boxes hidpi-title
     # The glyphs drawn for the density: the check mark's green reaches 2 pixels per stroke row.
@@ -317,7 +316,7 @@ high-dpi)
         fail "no green check mark on OK"
     xdotool key Return
     wait_for_screen 2
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot hidpi-board
     # The grid lines, 7 pixels of the layout wide, sharp at 14 device pixels.
     expect_box hidpi-board grid-x1 "300 200 300 1" "#$purple" "421 200 434 200"
@@ -326,16 +325,7 @@ high-dpi)
     expect_pixel hidpi-board $((ox + 435)) $((oy + 200)) $yellow
     expect_box hidpi-board PaintBox1 "0 0 1440 1040" not-yellow "0 0 1313 937"
     check_board_buttons hidpi-board
-    click_cells_at() {
-        local cell
-        for cell in "$@"; do
-            xdotool mousemove $((ox + (cell % 3 * 221 + 60 - 7) * 2)) \
-                $((oy + (cell / 3 * 160 + 60 - 13) * 2)) click 1
-            sleep 0.1
-        done
-        sleep "${SETTLE:-0.3}"
-    }
-    click_cells_at 0 2 7 3
+    click_cells 0 2 7 3
     screenshot hidpi-draw
     expect_box hidpi-draw result "200 400 1200 200" reddish "$(lettering draw)"
     xdotool key Escape
@@ -346,9 +336,9 @@ session)
     for game in 1 2 3; do
         xdotool key Return
         wait_for_screen 2
-        read -r ox oy < <(client_origin)
+        find_origin
         for cell in 0 1 2 3 4 5 6 7 8; do
-            xdotool mousemove $((ox + cell % 3 * 221 + 53)) $((oy + cell / 3 * 160 + 47)) click 1
+            click_cell "$cell"
             sleep "${SETTLE:-0.3}"
         done
         xdotool mousemove $((ox + 572 + 33)) $((oy + 72 + 13)) click 1 # "NEXT"

@@ -95,12 +95,13 @@ screenshot() {
     import -window root "$ARTIFACTS/$1.png"
 }
 
-# The client area's top left corner on the screen, of the active window.
-client_origin() {
-    local window
-    window=$(xdotool getactivewindow)
-    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-        END {print x, y}'
+# The top left corner of the active window's client area on the screen, in ox and oy: the origin
+# that the checks and clicks below measure from. Found again whenever another window is active.
+ox=0
+oy=0
+find_origin() {
+    read -r ox oy < <(xwininfo -id "$(xdotool getactivewindow)" |
+        awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
 }
 
 client_size() {
@@ -153,7 +154,7 @@ ink_box() {
 
 # Checks that the pixels of a kind within a search region of a screenshot fill the expected box,
 # every edge within TOLERANCE pixels (1 unless set). Region "x y width height" and box
-# "left top right bottom" are in the client area of the window whose origin is $ox, $oy. On a
+# "left top right bottom" are in the client area, from the origin find_origin found. On a
 # failure it saves a diff picture: the screenshot with the expected box outlined in blue and the
 # box found in magenta.
 expect_box() {
@@ -201,4 +202,25 @@ around() {
     local x y w h s=${SCALE:-1} margin=4
     read -r x y w h <<<"$1"
     echo "$(((x - margin) * s)) $(((y - margin) * s)) $(((w + 2 * margin) * s)) $(((h + 2 * margin) * s))"
+}
+
+# The board as its layout gives it: cells of 221 x 160 pixels in a paint box whose top left corner
+# lies 7 pixels left of the client area's and 13 above it.
+cell_width=221
+cell_height=160
+box_left=-7
+box_top=-13
+
+# The top left corner of a cell of the board, "x y" in pixels of the layout in the client area.
+# Cells are 0 to 8, left to right, top to bottom.
+cell_corner() {
+    echo $((box_left + $1 % 3 * cell_width)) $((box_top + ($1 / 3) * cell_height))
+}
+
+# Clicks into a cell of the board, at a point inside the part of it that is on screen and not
+# under a button; in device pixels, $SCALE of them to a pixel of the layout (1 unless set).
+click_cell() {
+    local x y s=${SCALE:-1}
+    read -r x y < <(cell_corner "$1")
+    xdotool mousemove $((ox + (x + 60) * s)) $((oy + (y + 60) * s)) click 1
 }
