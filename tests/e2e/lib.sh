@@ -135,21 +135,11 @@ count_colour() {
 
 # The box (left top right bottom, in screenshot pixels) around the pixels of one kind in a region
 # of a screenshot, or nothing when there are none. Kinds: not-yellow (anything but the screens'
-# background), reddish (the result message over the board), or one exact colour #rrggbb.
+# background), reddish (the result message over the board), or one exact colour #rrggbb. The
+# measure is the one that says where the labels' letters must land ($LETTERING).
 ink_box() {
-    local shot=$1 x=$2 y=$3 w=$4 h=$5 kind=$6 box
-    local select=(-fill '#ff00ff' -opaque "$kind")
-    case $kind in
-    not-yellow) select=(-fill '#ff00ff' +opaque '#f3dc0c') ;;
-    reddish) select=(-fx '(r*255>192 && g*255<128 && b*255<96) ? 1 : 0' -fill '#ff00ff' -opaque white) ;;
-    esac
-    box=$(convert "$ARTIFACTS/$shot.png" -crop "${w}x${h}+${x}+${y}" +repage "${select[@]}" \
-        -fill black +opaque '#ff00ff' -fill white -opaque '#ff00ff' -bordercolor black -border 1 \
-        -format '%@' info:)
-    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
-    ((BASH_REMATCH[1] > 0 && BASH_REMATCH[1] < w + 2)) || return 0
-    local left=$((x + BASH_REMATCH[3] - 1)) top=$((y + BASH_REMATCH[4] - 1))
-    echo $left $top $((left + BASH_REMATCH[1] - 1)) $((top + BASH_REMATCH[2] - 1))
+    local shot=$1 x=$2 y=$3 w=$4 h=$5 kind=$6
+    "$LETTERING" ink "$ARTIFACTS/$shot.png" "$x" "$y" "$w" "$h" "$kind"
 }
 
 # Checks that the pixels of a kind within a search region of a screenshot fill the expected box,
