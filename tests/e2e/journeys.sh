@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end journeys of the real binary: ./journeys.sh BINARY JOURNEY
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 APP=$1
 TEST_NAME=$2
@@ -54,9 +55,9 @@ check_title() {
 # A bitmap button's glyph in its colour, left of its black caption.
 check_glyph() {
     local shot=$1 bx=$2 by=$3 bw=$4 colour=$5 glyph caption
-    glyph=($(ink_box "$shot" $((ox + bx + 3)) $((oy + by + 3)) $((bw - 6)) 16 "#$colour"))
+    read -r -a glyph <<<"$(ink_box "$shot" $((ox + bx + 3)) $((oy + by + 3)) $((bw - 6)) 16 "#$colour")"
     # Inside the dotted focus frame, which is black too.
-    caption=($(ink_box "$shot" $((ox + bx + 5)) $((oy + by + 6)) $((bw - 10)) 10 "#000000"))
+    read -r -a caption <<<"$(ink_box "$shot" $((ox + bx + 5)) $((oy + by + 6)) $((bw - 10)) 10 "#000000")"
     ((${#glyph[@]} == 4 && ${#caption[@]} == 4)) || fail "no glyph or caption on the button at $bx,$by"
     ((glyph[2] < caption[0])) || fail "the glyph is not left of the caption at $bx,$by"
 }
