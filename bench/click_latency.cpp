@@ -1,6 +1,7 @@
 // Inside the real program on a real display: the time from a click's arrival on the board to
 // the end of the repaint that shows the computer's mark, over scripted games.
 #include "application.h"
+#include "board.h"
 #include "startup.h"
 #include "unit1.h"
 #include "unitv2.h"
@@ -58,8 +59,7 @@ int main(int argc, char *argv[])
                 for (int cell = 0; cell < 9 && !Form2->Label1->Visible(); ++cell) {
                     if (State.Board[cell / 3][cell % 3] != Blank)
                         continue;
-                    const QPoint point = Form2->PaintBox1->mapTo(
-                        Form2, QPoint(cell % 3 * 221 + 60, cell / 3 * 160 + 60));
+                    const QPoint point = inBoardWindow(cellPoint(cell / 3 + 1, cell % 3 + 1));
                     QTest::mouseMove(window, point);
                     app.waiting = true;
                     const auto arrived = Clock::now();

@@ -1,5 +1,6 @@
 // The computer's cost: one evaluation of a mid-game position, and one whole game.
 #include "application.h"
+#include "board.h"
 #include "startup.h"
 #include "unitv2.h"
 
@@ -43,7 +44,8 @@ void WholeGame(benchmark::State &state)
             int cell = 0;
             while (State.Board[cell / 3][cell % 3] != Blank)
                 ++cell;
-            Form2->PaintBox1MouseMove(box, 0, cell % 3 * 221 + 60, cell / 3 * 160 + 60);
+            const QPoint point = cellPoint(cell / 3 + 1, cell % 3 + 1);
+            Form2->PaintBox1MouseMove(box, 0, point.x(), point.y());
             Form2->PaintBox1Click(box);
         }
     }

@@ -64,6 +64,9 @@ void TForm2::PaintBx1Paint(TObject *Sender)
         State.ComputerMark = Cross; // the computer opens the first game of a run
         State.PlayerMark = Nought;
     }
+    // The cells and the frame measure the box through Form2, the grid through Sender. Both are
+    // PaintBox1, the only box whose paint runs this handler; the two ways are kept as the
+    // original program has them.
     State.CellWidth = Form2->PaintBox1->Width() / 3;
     State.CellHeight = Form2->PaintBox1->Height() / 3;
     State.MoveNumber = 1;
@@ -123,6 +126,8 @@ constexpr ScoringRow ScoringTable[17] = {
     { "0  ", "X  ", 1 }, // P _ _
     { " 0 ", " X ", 1 }, // _ P _
     { "  0", "  X", 1 }, // _ _ P
+    // One mark of each side and a blank: the same texts whichever side the computer plays, so
+    // these six rows are not exchanged with the sides (the last two only change places).
     { "0 X", "0 X", 4 },
     { "X 0", "X 0", 4 },
     { "0X ", "0X ", 5 },

@@ -159,17 +159,20 @@ void TApplication::Terminate()
 TForm *TApplication::ModalForm() const
 {
     TForm *modal = nullptr;
-    for (const auto &form : m_forms) {
-        if (form->isShowingModal())
-            modal = form.get();
+    for (const CreatedForm &created : m_forms) {
+        if (created.form->isShowingModal())
+            modal = created.form.get();
     }
     return modal;
 }
 
 void TApplication::DestroyForms()
 {
-    while (!m_forms.empty())
+    while (!m_forms.empty()) {
+        const std::function<void()> forget = std::move(m_forms.back().forget);
         m_forms.pop_back();
+        forget();
+    }
 }
 
 void Halt(int ExitCode)

@@ -4,6 +4,7 @@
 #include "forms.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -38,17 +39,19 @@ public:
     // the entry's name and icon for them.
     void SetDesktopEntry(std::string_view id);
 
+    // The form's variable holds it until DestroyForms, which sets it back to null.
     template <class T> void CreateForm(T *&reference)
     {
         reference = new T(this);
-        m_forms.emplace_back(reference);
+        m_forms.push_back(
+            { std::unique_ptr<TForm>(reference), [&reference] { reference = nullptr; } });
     }
 
     // Shows the main window (the first form created) and handles events until it is closed.
     void Run();
     void Terminate();
 
-    TForm *MainForm() const { return m_forms.empty() ? nullptr : m_forms.front().get(); }
+    TForm *MainForm() const { return m_forms.empty() ? nullptr : m_forms.front().form.get(); }
     TForm *ModalForm() const;
     // Destroys the forms, last created first.
     void DestroyForms();
@@ -56,8 +59,14 @@ public:
 private:
     void endWithTheSession();
 
+    struct CreatedForm
+    {
+        std::unique_ptr<TForm> form;
+        std::function<void()> forget; // sets the form's variable to null
+    };
+
     std::unique_ptr<QApplication> m_app;
-    std::vector<std::unique_ptr<TForm>> m_forms;
+    std::vector<CreatedForm> m_forms;
     std::unique_ptr<QObject> m_keyboard;
     std::unique_ptr<QObject> m_sessionEnd;
 };

@@ -81,8 +81,11 @@ void TButton::clicked()
 
 namespace {
 
+// What a kind gives a bitmap button, and the name layouts store it by.
 struct KindInfo
 {
+    TBitBtnKind kind;
+    const char *name;
     const char *caption;
     vcl::Glyph glyph;
     bool isDefault;
@@ -90,22 +93,29 @@ struct KindInfo
     TModalResult result;
 };
 
-KindInfo kindInfo(TBitBtnKind kind)
+constexpr KindInfo Kinds[] = {
+    { bkCustom, "bkCustom", "", vcl::Glyph::Check, false, false, mrNone },
+    { bkOK, "bkOK", "OK", vcl::Glyph::Check, true, false, mrOk },
+    { bkCancel, "bkCancel", "Cancel", vcl::Glyph::Cross, false, true, mrCancel },
+    { bkHelp, "bkHelp", "&Help", vcl::Glyph::Question, false, false, mrNone },
+};
+
+const KindInfo &kindInfo(TBitBtnKind kind)
 {
-    switch (kind) {
-    case bkOK:
-        return { "OK", vcl::Glyph::Check, true, false, mrOk };
-    case bkCancel:
-        return { "Cancel", vcl::Glyph::Cross, false, true, mrCancel };
-    case bkHelp:
-        return { "&Help", vcl::Glyph::Question, false, false, mrNone };
-    case bkCustom:
-        break;
-    }
-    return { "", vcl::Glyph::Check, false, false, mrNone };
+    Q_ASSERT(Kinds[kind].kind == kind);
+    return Kinds[kind];
 }
 
 } // namespace
+
+std::optional<TBitBtnKind> bitBtnKindNamed(std::string_view name)
+{
+    for (const KindInfo &info : Kinds) {
+        if (name == info.name)
+            return info.kind;
+    }
+    return std::nullopt;
+}
 
 TBitBtn::TBitBtn(QWidget *parent)
     : TButton(parent)
@@ -118,7 +128,7 @@ void TBitBtn::SetKind(TBitBtnKind kind)
     m_kind = kind;
     if (kind == bkCustom)
         return;
-    const KindInfo info = kindInfo(kind);
+    const KindInfo &info = kindInfo(kind);
     setText(QString::fromLatin1(info.caption));
     setIcon(vcl::glyphIcon(info.glyph));
     Default = info.isDefault;

@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <optional>
+#include <string_view>
 
 class TForm;
 
@@ -34,6 +35,8 @@ public:
 };
 
 enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp };
+// The kind a stored layout names ("bkOK"), if it is one.
+std::optional<TBitBtnKind> bitBtnKindNamed(std::string_view name);
 
 // A push button that sets its form's modal result before it runs its click handler.
 class TButton : public QPushButton

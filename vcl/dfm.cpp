@@ -1,5 +1,6 @@
 #include "dfm.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace vcl::dfm {
@@ -21,11 +22,8 @@ namespace {
             if (!readName(object.name) || !expect(':') || !readName(object.className))
                 return false;
             for (;;) {
-                skipSpace();
-                if (atWord("end")) {
-                    m_pos += 3;
+                if (skipWord("end"))
                     return true;
-                }
                 if (atWord("object")) {
                     object.children.emplace_back();
                     if (!readObject(object.children.back()))
@@ -39,16 +37,16 @@ namespace {
             }
         }
 
-        bool atEnd()
+        bool onlySpaceLeft()
         {
             skipSpace();
-            return m_pos == m_text.size();
+            return atEnd();
         }
 
-        bool fail(const char *message)
+        bool fail(std::string message)
         {
             if (m_error.empty())
-                m_error = message;
+                m_error = std::move(message);
             return false;
         }
 
@@ -56,23 +54,38 @@ namespace {
 
         int line() const
         {
-            int line = 1;
-            for (size_t i = 0; i < m_pos && i < m_text.size(); ++i)
-                line += m_text[i] == '\n';
-            return line;
+            const size_t end = std::min(m_pos, m_text.size());
+            return 1 + int(std::count(m_text.begin(), m_text.begin() + end, '\n'));
         }
 
     private:
+        // The one look at the text: past its end there is only '\0'.
+        char peek(size_t ahead = 0) const
+        {
+            const size_t at = m_pos + ahead;
+            return at < m_text.size() ? m_text[at] : '\0';
+        }
+
+        char take()
+        {
+            const char c = peek();
+            ++m_pos;
+            return c;
+        }
+
+        bool atEnd() const { return m_pos >= m_text.size(); }
+
         void skipSpace()
         {
-            while (m_pos < m_text.size() && std::isspace(static_cast<unsigned char>(m_text[m_pos])))
+            while (!atEnd() && std::isspace(static_cast<unsigned char>(peek())))
                 ++m_pos;
         }
 
-        char peek()
+        // The next character after blanks.
+        char next()
         {
             skipSpace();
-            return m_pos < m_text.size() ? m_text[m_pos] : '\0';
+            return peek();
         }
 
         static bool isNameChar(char c)
@@ -83,24 +96,30 @@ namespace {
         bool atWord(std::string_view word)
         {
             skipSpace();
-            if (m_text.substr(m_pos, word.size()) != word)
-                return false;
-            const size_t after = m_pos + word.size();
-            return after == m_text.size() || !isNameChar(m_text[after]);
+            for (size_t i = 0; i < word.size(); ++i) {
+                if (peek(i) != word[i])
+                    return false;
+            }
+            return !isNameChar(peek(word.size()));
         }
 
-        bool expectWord(std::string_view word)
+        bool skipWord(std::string_view word)
         {
             if (!atWord(word))
-                return fail("expected 'object'");
+                return false;
             m_pos += word.size();
             return true;
         }
 
+        bool expectWord(std::string_view word)
+        {
+            return skipWord(word) || fail("expected '" + std::string(word) + "'");
+        }
+
         bool expect(char c)
         {
-            if (peek() != c)
-                return fail("unexpected character");
+            if (next() != c)
+                return fail(std::string("expected '") + c + "'");
             ++m_pos;
             return true;
         }
@@ -108,33 +127,29 @@ namespace {
         bool readName(std::string &name)
         {
             skipSpace();
-            const size_t start = m_pos;
-            while (m_pos < m_text.size() && isNameChar(m_text[m_pos]))
-                ++m_pos;
-            if (m_pos == start || std::isdigit(static_cast<unsigned char>(m_text[start])))
+            if (!isNameChar(peek()) || std::isdigit(static_cast<unsigned char>(peek())))
                 return fail("expected a name");
-            name = std::string(m_text.substr(start, m_pos - start));
+            name.clear();
+            while (isNameChar(peek()))
+                name += take();
             return true;
         }
 
         bool readNumber(std::int64_t &number)
         {
             skipSpace();
-            bool negative = false;
-            if (m_text[m_pos] == '-') {
-                negative = true;
+            const bool negative = peek() == '-';
+            if (negative)
                 ++m_pos;
-            }
             int base = 10;
-            if (m_pos < m_text.size() && m_text[m_pos] == '$') {
+            if (peek() == '$') {
                 base = 16;
                 ++m_pos;
             }
             const size_t start = m_pos;
             std::int64_t value = 0;
-            while (
-                m_pos < m_text.size() && std::isxdigit(static_cast<unsigned char>(m_text[m_pos]))) {
-                const char c = m_text[m_pos];
+            while (std::isxdigit(static_cast<unsigned char>(peek()))) {
+                const char c = peek();
                 const int digit = std::isdigit(static_cast<unsigned char>(c))
                     ? c - '0'
                     : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
@@ -156,23 +171,19 @@ namespace {
         {
             skipSpace();
             for (;;) {
-                if (m_pos < m_text.size() && m_text[m_pos] == '\'') {
+                if (peek() == '\'') {
                     ++m_pos;
                     for (;;) {
-                        if (m_pos >= m_text.size() || m_text[m_pos] == '\n')
+                        if (atEnd() || peek() == '\n')
                             return fail("unterminated string");
-                        if (m_text[m_pos] == '\'') {
-                            if (m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '\'') {
-                                text += '\'';
-                                m_pos += 2;
-                                continue;
-                            }
+                        if (peek() == '\'') {
                             ++m_pos;
-                            break;
+                            if (peek() != '\'')
+                                break;
                         }
-                        text += m_text[m_pos++];
+                        text += take();
                     }
-                } else if (m_pos < m_text.size() && m_text[m_pos] == '#') {
+                } else if (peek() == '#') {
                     ++m_pos;
                     std::int64_t code = 0;
                     if (!readNumber(code) || code < 0 || code > 255)
@@ -182,10 +193,10 @@ namespace {
                     return fail("expected a string");
                 }
                 // Parts follow each other without blanks, or after a '+'.
-                if (m_pos < m_text.size() && (m_text[m_pos] == '\'' || m_text[m_pos] == '#'))
+                if (peek() == '\'' || peek() == '#')
                     continue;
                 const size_t afterPart = m_pos;
-                if (peek() != '+') {
+                if (next() != '+') {
                     m_pos = afterPart;
                     return true;
                 }
@@ -196,7 +207,7 @@ namespace {
 
         bool readValue(Value &value)
         {
-            const char c = peek();
+            const char c = next();
             if (c == '\'' || c == '#') {
                 std::string text;
                 if (!readString(text))
@@ -214,12 +225,12 @@ namespace {
             if (c == '[') {
                 ++m_pos;
                 Set set;
-                while (peek() != ']') {
+                while (next() != ']') {
                     std::string item;
                     if (!readName(item))
                         return false;
                     set.items.push_back(std::move(item));
-                    if (peek() == ',')
+                    if (next() == ',')
                         ++m_pos;
                 }
                 ++m_pos;
@@ -229,7 +240,7 @@ namespace {
             if (c == '(') {
                 ++m_pos;
                 StringList list;
-                while (peek() != ')') {
+                while (next() != ')') {
                     if (peek() != '\'' && peek() != '#')
                         return fail("expected a string in the list");
                     std::string item;
@@ -259,7 +270,7 @@ ParseResult parse(std::string_view text)
 {
     ParseResult result;
     Reader reader(text);
-    if (reader.readObject(result.root) && !reader.atEnd())
+    if (reader.readObject(result.root) && !reader.onlySpaceLeft())
         reader.fail("text after the last 'end'");
     result.error = reader.error();
     if (!result.error.empty())

@@ -2,62 +2,30 @@
 #pragma once
 
 #include "controls.h"
+#include "layout.h"
 #include "system.h"
 
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 class QScrollArea;
+
+namespace vcl::dfm {
+struct Object;
+} // namespace vcl::dfm
 
 enum TFormBorderStyle { bsSizeable, bsSingle };
 enum TWindowState { wsNormal, wsMaximized };
 enum TPosition { poDesigned, poDefault, poScreenCenter };
 
-// Ties a component of the stored layout to the form's member of the same name.
-struct TFieldBinding
-{
-    std::string name;
-    std::function<bool(QObject *)> assign;
-};
-
-template <class T> TFieldBinding Field(const char *name, T *&field)
-{
-    return { name, [&field](QObject *component) {
-                field = dynamic_cast<T *>(component);
-                return field != nullptr;
-            } };
-}
-
-// Ties an event named in the stored layout to a method of the form.
-struct THandlerBinding
-{
-    std::string name;
-    std::variant<TNotifyEvent, TMouseMoveEvent> handler;
-};
-
-template <class F> THandlerBinding Handler(const char *name, F *form, void (F::*method)(TObject *))
-{
-    return { name, TNotifyEvent([form, method](TObject *sender) { (form->*method)(sender); }) };
-}
-
-template <class F>
-THandlerBinding Handler(
-    const char *name, F *form, void (F::*method)(TObject *, TShiftState, int, int))
-{
-    return { name,
-        TMouseMoveEvent([form, method](TObject *sender, TShiftState shift, int x, int y) {
-            (form->*method)(sender, shift, x, y);
-        }) };
-}
-
 class TForm : public QWidget
 {
 public:
+    // Owner is not the form's Qt parent, which would make it a child widget, not a window: the
+    // application object keeps its forms itself.
     explicit TForm(TComponent *Owner);
     ~TForm() override;
 
@@ -92,6 +60,8 @@ public:
     void labelVisibilityChanged(TLabel *label);
 
 protected:
+    // Builds the form from its stored layout: its own properties, each control, the tab order,
+    // the border (vcl/layout.cpp).
     void LoadLayout(std::string_view layout, const std::vector<TFieldBinding> &fields,
         const std::vector<THandlerBinding> &handlers);
 
@@ -102,6 +72,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void applyFormProperties(const vcl::dfm::Object &root);
+    void adopt(QWidget *control);
+    void applyTabOrder(const vcl::dfm::Object &root);
+    void applyBorderStyle();
+
     void prepareFirstShowing();
     void restoreFocus();
     void setMinimized(bool minimized);

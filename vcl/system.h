@@ -1,6 +1,8 @@
 // The run-time library's basic types: senders, colours, shift states, modal results, Halt.
 #pragma once
 
+#include "cp1251.h"
+
 #include <QObject>
 #include <cstddef>
 #include <cstdint>
@@ -70,16 +72,7 @@ template <std::size_t N> struct AnsiText
                 length = 2;
                 code = char32_t(lead & 0x1F) << 6 | char32_t(utf8[i + 1] & 0x3F);
             }
-            char byte = '?';
-            if (code < 0x80)
-                byte = char(code);
-            else if (code >= 0x0410 && code <= 0x044F)
-                byte = char(0xC0 + (code - 0x0410));
-            else if (code == 0x0401)
-                byte = char(0xA8);
-            else if (code == 0x0451)
-                byte = char(0xB8);
-            bytes[size++] = byte;
+            bytes[size++] = cp1251::fromUnicode(code);
             i += length;
         }
     }

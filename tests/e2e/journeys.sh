@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end journeys of the real binary: ./journeys.sh BINARY JOURNEY
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 APP=$1
 TEST_NAME=$2
@@ -54,9 +55,9 @@ check_title() {
 # A bitmap button's glyph in its colour, left of its black caption.
 check_glyph() {
     local shot=$1 bx=$2 by=$3 bw=$4 colour=$5 glyph caption
-    glyph=($(ink_box "$shot" $((ox + bx + 3)) $((oy + by + 3)) $((bw - 6)) 16 "#$colour"))
+    read -r -a glyph <<<"$(ink_box "$shot" $((ox + bx + 3)) $((oy + by + 3)) $((bw - 6)) 16 "#$colour")"
     # Inside the dotted focus frame, which is black too.
-    caption=($(ink_box "$shot" $((ox + bx + 5)) $((oy + by + 6)) $((bw - 10)) 10 "#000000"))
+    read -r -a caption <<<"$(ink_box "$shot" $((ox + bx + 5)) $((oy + by + 6)) $((bw - 10)) 10 "#000000")"
     ((${#glyph[@]} == 4 && ${#caption[@]} == 4)) || fail "no glyph or caption on the button at $bx,$by"
     ((glyph[2] < caption[0])) || fail "the glyph is not left of the caption at $bx,$by"
 }
@@ -114,9 +115,9 @@ check_board() {
 # The marks on the board, cells 0 to 8 left to right, top to bottom: X, 0, a blank, or ? for a
 # cell not to check. A cell is 221 x 160 pixels; marks span it, drawn with a 7 pixel pen.
 check_marks() {
-    local shot=$1 marks=$2 cell
+    local shot=$1 marks=$2 cell x0 y0
     for cell in 0 1 2 3 4 5 6 7 8; do
-        local x0=$((cell % 3 * 221 - 7)) y0=$((cell / 3 * 160 - 13))
+        read -r x0 y0 < <(cell_corner "$cell")
         case ${marks:cell:1} in
         0)
             # An ellipse through the cell's edges, filled with the cyan brush inside its outline.
@@ -156,7 +157,7 @@ check_result() {
 click_cells() {
     local cell
     for cell in "$@"; do
-        xdotool mousemove $((ox + cell % 3 * 221 + 60 - 7)) $((oy + cell / 3 * 160 + 60 - 13)) click 1
+        click_cell "$cell"
         sleep 0.1
     done
     sleep "${SETTLE:-0.3}"
@@ -206,7 +207,7 @@ title-esc)
         fail "the title screen is not maximized"
     read -r w h < <(client_size)
     ((w == 1024 && h > 700)) || fail "title screen is $w x $h, not the whole screen"
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot title
     check_title title
     expect_pixel title $((ox + 900)) $((oy + 700)) $yellow
@@ -226,13 +227,13 @@ enter-esc)
 help-esc)
     xdotool key h
     wait_for_screen 2
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot rules
     check_rules rules
     restore
     expect_size 800 553
     sleep 0.3
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot rules-restored
     check_rules rules-restored
     xdotool key Escape
@@ -245,7 +246,7 @@ help-ok-ok)
     wait_for_screen 1
     xdotool key Return
     wait_for_screen 2
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot board
     check_board board
     xdotool key Escape
@@ -254,7 +255,7 @@ help-ok-ok)
 two-games)
     xdotool key Return
     wait_for_screen 2
-    read -r ox oy < <(client_origin)
+    find_origin
     for game in 1 2; do
         if ((game == 2)); then
             # After "NEXT" the person has crosses and the board starts empty.
@@ -268,9 +269,8 @@ two-games)
         # The marks: green strokes in at least five cells.
         marked=0
         for cell in 0 1 2 3 4 5 6 7 8; do
-            x=$((cell % 3 * 221 + 20 - 7))
-            y=$((cell / 3 * 160 + 20 - 13))
-            if (($(count_colour "game$game-end" $((ox + x)) $((oy + y)) 180 120 "#$green") > 50)); then
+            read -r x y < <(cell_corner "$cell")
+            if (($(count_colour "game$game-end" $((ox + x + 20)) $((oy + y + 20)) 180 120 "#$green") > 50)); then
                 marked=$((marked + 1))
             fi
         done
@@ -289,7 +289,7 @@ draw)
     # A game that fills the board without a line: the computer's replies are always the same.
     xdotool key Return
     wait_for_screen 2
-    read -r ox oy < <(client_origin)
+    find_origin
     click_cells 0 2 7 3
     screenshot draw
     check_result draw draw
@@ -303,7 +303,7 @@ fixed-border)
     restore
     expect_size 800 553
     sleep 0.3
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot title-restored
     check_title title-restored
     xdotool windowsize "$(xdotool getactivewindow)" 600 400
@@ -317,7 +317,7 @@ fixed-border)
     restore
     expect_size 398 339
     sleep 0.3
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot board-restored
     # Scroll bars along the right and bottom edges; the board's grid lines within.
     [[ $(pixel board-restored $((ox + 392)) $((oy + 100))) != "$yellow" ]] || fail "no vertical scroll bar"
@@ -333,7 +333,7 @@ window-actions)
     xdotool key Return
     wait_for_screen 2
     board=$(xdotool getactivewindow)
-    read -r ox oy < <(client_origin)
+    find_origin
     click_cells 0 # the person's nought; the computer's second cross in a corner
     game="0   X X  "
     screenshot actions-start
@@ -350,14 +350,14 @@ window-actions)
     expect_size 398 339
     drag_edge "$board"
     expect_size 398 339
-    read -r ox oy < <(client_origin)
+    find_origin
     xdotool mousemove $((ox + 150)) $((oy + 150)) click --repeat 4 5 click --repeat 4 7
     sleep "${SETTLE:-0.3}"
     wmctrl -i -r "$board" -b add,maximized_vert,maximized_horz
     wide() { test "$(client_size | cut -d' ' -f1)" = 1024; }
     wait_for 5 wide || fail "not maximized again"
     sleep "${SETTLE:-0.3}"
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot actions-maximized
     check_marks actions-maximized "$game"
     wmctrl -i -a "$title"
@@ -376,18 +376,18 @@ window-actions)
 pointer)
     # The board appears under a pointer that does not move: a click goes where the pointer is,
     # also after the restored board was scrolled under it with the wheel.
-    read -r ox oy < <(client_origin)
+    find_origin
     xdotool mousemove $((ox + 544 + 31)) $((oy + 187 + 11)) click 1 # "OK"
     wait_for_screen 2
     xdotool click 1 # over cell (2,3)
     sleep "${SETTLE:-0.3}"
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot pointer-start
     check_marks pointer-start "X   X0   " # the computer answers in a corner
     restore
     expect_size 398 339
     sleep "${SETTLE:-0.3}"
-    read -r ox oy < <(client_origin)
+    find_origin
     xdotool mousemove $((ox + 193)) $((oy + 100)) # over cell (1,1), which is taken
     xdotool click --repeat 10 7 # the board scrolls left under it, as far as it goes
     sleep "${SETTLE:-0.3}"
@@ -397,7 +397,7 @@ pointer)
     wide() { test "$(client_size | cut -d' ' -f1)" = 1024; }
     wait_for 5 wide || fail "not maximized again"
     sleep "${SETTLE:-0.3}"
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot pointer-end
     check_result pointer-end lost
     check_marks pointer-end "X?0??0??X"
@@ -409,7 +409,9 @@ one-program)
     # and restored together, the screen that shows always in front.
     title=$(xdotool getactivewindow)
     for screen in board rules; do
-        [[ $screen == board ]] && xdotool key Return || xdotool key h
+        key=h code=3
+        [[ $screen == board ]] && key=Return code=2
+        xdotool key "$key"
         wait_for_screen 2
         owned=$(xdotool getactivewindow)
         xprop -id "$owned" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$title")" ||
@@ -426,7 +428,7 @@ one-program)
         sleep "${SETTLE:-0.3}"
         wait_for 5 active_is "$owned" || fail "a click on the title screen took the $screen screen's place"
         xdotool key Escape
-        [[ $screen == board ]] && expect_exit 2 || expect_exit 3
+        expect_exit "$code"
         start_app
         wait_for_screen 1
         title=$(xdotool getactivewindow)
@@ -453,7 +455,7 @@ high-dpi)
     TOLERANCE=2
     read -r w h < <(client_size)
     ((w == 2048 && h > 1400)) || fail "title screen is $w x $h, not the whole screen"
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot hidpi-title
     check_title_boxes hidpi-title
     # The glyphs drawn for the density: the check mark's green reaches 2 pixels per stroke row.
@@ -461,7 +463,7 @@ high-dpi)
         fail "no green check mark on OK"
     xdotool key Return
     wait_for_screen 2
-    read -r ox oy < <(client_origin)
+    find_origin
     screenshot hidpi-board
     # The grid lines, 7 pixels of the layout wide, sharp at 14 device pixels.
     expect_box hidpi-board grid-x1 "300 200 300 1" "#$purple" "421 200 434 200"
@@ -470,16 +472,7 @@ high-dpi)
     expect_pixel hidpi-board $((ox + 435)) $((oy + 200)) $yellow
     expect_box hidpi-board PaintBox1 "0 0 1440 1040" not-yellow "0 0 1313 937"
     check_board_buttons hidpi-board
-    click_cells_at() {
-        local cell
-        for cell in "$@"; do
-            xdotool mousemove $((ox + (cell % 3 * 221 + 60 - 7) * 2)) \
-                $((oy + (cell / 3 * 160 + 60 - 13) * 2)) click 1
-            sleep 0.1
-        done
-        sleep "${SETTLE:-0.3}"
-    }
-    click_cells_at 0 2 7 3
+    click_cells 0 2 7 3
     screenshot hidpi-draw
     expect_box hidpi-draw result "200 400 1200 200" reddish "$(lettering draw)"
     xdotool key Escape
@@ -490,9 +483,9 @@ session)
     for game in 1 2 3; do
         xdotool key Return
         wait_for_screen 2
-        read -r ox oy < <(client_origin)
+        find_origin
         for cell in 0 1 2 3 4 5 6 7 8; do
-            xdotool mousemove $((ox + cell % 3 * 221 + 53)) $((oy + cell / 3 * 160 + 47)) click 1
+            click_cell "$cell"
             sleep "${SETTLE:-0.3}"
         done
         xdotool mousemove $((ox + 572 + 33)) $((oy + 72 + 13)) click 1 # "NEXT"

@@ -17,9 +17,12 @@ fail() {
 }
 
 cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    local pid
+    for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
+        if [[ -n $pid ]]; then
+            kill "$pid" 2>/dev/null || true
+        fi
+    done
 }
 trap cleanup EXIT
 
@@ -97,12 +100,13 @@ screenshot() {
     import -window root "$ARTIFACTS/$1.png"
 }
 
-# The client area's top left corner on the screen, of the active window.
-client_origin() {
-    local window
-    window=$(xdotool getactivewindow)
-    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-        END {print x, y}'
+# The top left corner of the active window's client area on the screen, in ox and oy: the origin
+# that the checks and clicks below measure from. Found again whenever another window is active.
+ox=0
+oy=0
+find_origin() {
+    read -r ox oy < <(xwininfo -id "$(xdotool getactivewindow)" |
+        awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
 }
 
 client_size() {
@@ -136,26 +140,16 @@ count_colour() {
 
 # The box (left top right bottom, in screenshot pixels) around the pixels of one kind in a region
 # of a screenshot, or nothing when there are none. Kinds: not-yellow (anything but the screens'
-# background), reddish (the result message over the board), or one exact colour #rrggbb.
+# background), reddish (the result message over the board), or one exact colour #rrggbb. The
+# measure is the one that says where the labels' letters must land ($LETTERING).
 ink_box() {
-    local shot=$1 x=$2 y=$3 w=$4 h=$5 kind=$6 box
-    local select=(-fill '#ff00ff' -opaque "$kind")
-    case $kind in
-    not-yellow) select=(-fill '#ff00ff' +opaque '#f3dc0c') ;;
-    reddish) select=(-fx '(r*255>192 && g*255<128 && b*255<96) ? 1 : 0' -fill '#ff00ff' -opaque white) ;;
-    esac
-    box=$(convert "$ARTIFACTS/$shot.png" -crop "${w}x${h}+${x}+${y}" +repage "${select[@]}" \
-        -fill black +opaque '#ff00ff' -fill white -opaque '#ff00ff' -bordercolor black -border 1 \
-        -format '%@' info:)
-    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
-    ((BASH_REMATCH[1] > 0 && BASH_REMATCH[1] < w + 2)) || return 0
-    local left=$((x + BASH_REMATCH[3] - 1)) top=$((y + BASH_REMATCH[4] - 1))
-    echo $left $top $((left + BASH_REMATCH[1] - 1)) $((top + BASH_REMATCH[2] - 1))
+    local shot=$1 x=$2 y=$3 w=$4 h=$5 kind=$6
+    "$LETTERING" ink "$ARTIFACTS/$shot.png" "$x" "$y" "$w" "$h" "$kind"
 }
 
 # Checks that the pixels of a kind within a search region of a screenshot fill the expected box,
 # every edge within TOLERANCE pixels (1 unless set). Region "x y width height" and box
-# "left top right bottom" are in the client area of the window whose origin is $ox, $oy. On a
+# "left top right bottom" are in the client area, from the origin find_origin found. On a
 # failure it saves a diff picture: the screenshot with the expected box outlined in blue and the
 # box found in magenta.
 expect_box() {
@@ -203,4 +197,25 @@ around() {
     local x y w h s=${SCALE:-1} margin=4
     read -r x y w h <<<"$1"
     echo "$(((x - margin) * s)) $(((y - margin) * s)) $(((w + 2 * margin) * s)) $(((h + 2 * margin) * s))"
+}
+
+# The board as its layout gives it: cells of 221 x 160 pixels in a paint box whose top left corner
+# lies 7 pixels left of the client area's and 13 above it.
+cell_width=221
+cell_height=160
+box_left=-7
+box_top=-13
+
+# The top left corner of a cell of the board, "x y" in pixels of the layout in the client area.
+# Cells are 0 to 8, left to right, top to bottom.
+cell_corner() {
+    echo $((box_left + $1 % 3 * cell_width)) $((box_top + ($1 / 3) * cell_height))
+}
+
+# Clicks into a cell of the board, at a point inside the part of it that is on screen and not
+# under a button; in device pixels, $SCALE of them to a pixel of the layout (1 unless set).
+click_cell() {
+    local x y s=${SCALE:-1}
+    read -r x y < <(cell_corner "$1")
+    xdotool mousemove $((ox + (x + 60) * s)) $((oy + (y + 60) * s)) click 1
 }

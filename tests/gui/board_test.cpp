@@ -214,7 +214,7 @@ TEST_F(Board, ShowingTheResultRepaintsOnlyInsideTheLabelsBox)
         EXPECT_EQ(boardText(), "    X    ");
 
         const QRect label = Form2->Label1->geometry().translated(-box->pos());
-        EXPECT_EQ(label.topLeft(), QPoint(137 + 7, 238 + 13));
+        EXPECT_EQ(label.topLeft(), QPoint(137, 238) - PaintBoxOffset);
         EXPECT_GT(label.width(), 94) << "the label sized itself to the message";
         // Inside the box the nought is gone; outside it the finished game stays.
         EXPECT_TRUE(empty(label.left() + 10, label.top() + 10));

@@ -122,128 +122,162 @@ private:
 
     void mayExit() { report->expectedExit = exitCodeNow(); }
 
-    void act()
+    // One of the actions, drawn by weight, on the screen that takes input now.
+    void act();
+
+    // An entry of a table drawn at random, each as often as its weight says.
+    template <class Entry, std::size_t N> const Entry &pick(const Entry (&table)[N])
     {
-        report->expectedExit = -1;
-        TForm *form = activeForm();
-        QWindow *window = form->windowHandle();
-        const int choice = below(1000);
-        if (m_trace)
-            std::fprintf(stderr, "%ld: choice %d on %s modal=%d focus=%s\n", report->events, choice,
-                form == Form1       ? "title"
-                    : form == Form2 ? "board"
-                                    : "rules",
-                form->isShowingModal(),
-                QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName())
-                                            : "-");
-        if (choice < 200) { // a click anywhere on the active screen, through its window
-            const QPoint point(below(form->width()), below(form->height()));
-            QTest::mouseMove(window, point);
-            if (choice < 150) {
-                if (form != Form2 || form->childAt(point) != Form2->PaintBox1) // a button?
-                    mayExit();
-                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point);
-            }
-        } else if (choice < 500) {
-            if (form != Form2) { // to the board
-                if (form == Form1)
-                    clickWidget(Form1->BitBtn1);
-                else
-                    clickWidget(Form3->BitBtn1);
-                return;
-            }
-            // A click into the cells, on their edges, or on the unreachable column and rows.
-            const int x = below(3) * 221 + (below(2) ? below(221) : below(3) * 110);
-            const int y = below(3) * 160 + (below(2) ? below(160) : below(3) * 80) + below(2) * 2;
-            QPoint point = Form2->PaintBox1->mapTo(Form2, QPoint(x, y));
-            QTest::mouseMove(window, point);
-            if (Form2->childAt(point) != Form2->PaintBox1)
-                mayExit();
-            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point);
-        } else if (choice < 530) {
-            if (form == Form1)
-                return;
-            // The title's buttons while another screen shows: they must do nothing.
-            TButton *buttons[] = { Form1->BitBtn1, Form1->BitBtn2, Form1->BitBtn3 };
+        int total = 0;
+        for (const Entry &entry : table)
+            total += entry.weight;
+        int drawn = below(total);
+        size_t index = 0;
+        while (drawn >= table[index].weight)
+            drawn -= table[index++].weight;
+        return table[index];
+    }
+
+    struct Action
+    {
+        int weight;
+        const char *name;
+        void (Storm::*run)(TForm *form);
+    };
+    static const Action Actions[];
+
+    // A point anywhere on the active screen, through its window.
+    QPoint anywhere(TForm *form)
+    {
+        const QPoint point(below(form->width()), below(form->height()));
+        QTest::mouseMove(form->windowHandle(), point);
+        return point;
+    }
+
+    void clickAnywhere(TForm *form)
+    {
+        const QPoint point = anywhere(form);
+        if (form != Form2 || form->childAt(point) != Form2->PaintBox1) // a button?
             mayExit();
-            clickWidget(buttons[below(3)]);
-            QTest::keyClick(Form1->BitBtn1, Qt::Key_Escape);
-        } else if (choice < 850) {
-            static constexpr struct
-            {
-                int key;
-                Qt::KeyboardModifiers modifiers;
-                bool mayExit;
-                int weight;
-            } keys[] = {
-                { Qt::Key_Return, Qt::NoModifier, true, 2 },
-                { Qt::Key_Escape, Qt::NoModifier, true, 1 },
-                { Qt::Key_Space, Qt::NoModifier, true, 2 },
-                { Qt::Key_Tab, Qt::NoModifier, false, 6 },
-                { Qt::Key_Backtab, Qt::ShiftModifier, false, 6 },
-                { Qt::Key_H, Qt::NoModifier, false, 3 },
-                { Qt::Key_H, Qt::ShiftModifier, false, 2 },
-                { Qt::Key_H, Qt::AltModifier, false, 3 },
-                { Qt::Key_A, Qt::NoModifier, false, 3 },
-                { Qt::Key_Z, Qt::ShiftModifier, false, 2 },
-                { Qt::Key_5, Qt::NoModifier, false, 3 },
-                { Qt::Key_Return, Qt::ShiftModifier, false, 2 },
-                { Qt::Key_Escape, Qt::AltModifier, false, 2 },
-                { Qt::Key_Escape, Qt::ControlModifier, false, 2 },
-                { Qt::Key_Down, Qt::NoModifier, false, 3 },
-                { Qt::Key_PageDown, Qt::NoModifier, false, 2 },
-                { Qt::Key_F1, Qt::NoModifier, false, 2 },
-            };
-            int total = 0;
-            for (const auto &key : keys)
-                total += key.weight;
-            int pick = below(total);
-            size_t index = 0;
-            while (pick >= keys[index].weight)
-                pick -= keys[index++].weight;
-            const auto &key = keys[index];
-            if (key.mayExit)
-                mayExit();
-            QWidget *target = QApplication::focusWidget();
-            QTest::keyClick(target ? target : form, Qt::Key(key.key), key.modifiers);
-        } else if (choice < 920) { // typing into whatever has the focus
-            static const QString letters = QString::fromUtf8("абвгдеёжзийклмнопрстуфхцчшщъыьэюя ");
-            QWidget *target = QApplication::focusWidget();
-            if (target) {
-                const QString text(letters[below(letters.size())]);
-                QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, text, Qt::NoModifier);
-                QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, text, Qt::NoModifier);
-            }
-        } else if (choice < 990) { // maximize, restore, minimize
-            switch (below(3)) {
-            case 0:
-                form->showMaximized();
-                break;
-            case 1:
-                form->showNormal();
-                break;
-            default:
-                form->showMinimized();
-                form->showMaximized();
-                break;
-            }
-        } else if (choice < 995) {
-            // Several clicks handed over at once, as a busy window system does: on a button of
-            // the active screen, then on the board.
-            const std::vector<TButton *> buttons = form->buttons();
-            TButton *button = buttons[below(int(buttons.size()))];
-            mayExit();
-            postClick(button, button->rect().center());
-            if (form == Form2)
-                postClick(Form2->PaintBox1, QPoint(below(664), below(482)));
-            QCoreApplication::sendPostedEvents(); // all in one go, before any loop looks
-        } else { // closing the window
-            if (form == Form1) {
-                mayExit();
-                m_titleClosed = true;
-            }
-            form->close();
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+    }
+
+    void moveAnywhere(TForm *form) { anywhere(form); }
+
+    // On the board: a click into the cells, on their edges, or on the unreachable column and
+    // rows. Elsewhere: the way to the board.
+    void clickTheBoard(TForm *form)
+    {
+        if (form != Form2) {
+            clickWidget(form == Form1 ? Form1->BitBtn1 : Form3->BitBtn1);
+            return;
         }
+        const int x
+            = below(3) * CellWidth + (below(2) ? below(CellWidth) : below(3) * (CellWidth / 2));
+        const int y = below(3) * CellHeight
+            + (below(2) ? below(CellHeight) : below(3) * (CellHeight / 2)) + below(2) * 2;
+        const QPoint point = inBoardWindow(QPoint(x, y));
+        QTest::mouseMove(form->windowHandle(), point);
+        if (Form2->childAt(point) != Form2->PaintBox1)
+            mayExit();
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+    }
+
+    // The title's buttons while another screen shows: they must do nothing.
+    void clickTheTitleBehind(TForm *form)
+    {
+        if (form == Form1)
+            return;
+        TButton *buttons[] = { Form1->BitBtn1, Form1->BitBtn2, Form1->BitBtn3 };
+        mayExit();
+        clickWidget(buttons[below(3)]);
+        QTest::keyClick(Form1->BitBtn1, Qt::Key_Escape);
+    }
+
+    void pressKey(TForm *form)
+    {
+        static constexpr struct
+        {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            bool mayExit;
+            int weight;
+        } keys[] = {
+            { Qt::Key_Return, Qt::NoModifier, true, 2 },
+            { Qt::Key_Escape, Qt::NoModifier, true, 1 },
+            { Qt::Key_Space, Qt::NoModifier, true, 2 },
+            { Qt::Key_Tab, Qt::NoModifier, false, 6 },
+            { Qt::Key_Backtab, Qt::ShiftModifier, false, 6 },
+            { Qt::Key_H, Qt::NoModifier, false, 3 },
+            { Qt::Key_H, Qt::ShiftModifier, false, 2 },
+            { Qt::Key_H, Qt::AltModifier, false, 3 },
+            { Qt::Key_A, Qt::NoModifier, false, 3 },
+            { Qt::Key_Z, Qt::ShiftModifier, false, 2 },
+            { Qt::Key_5, Qt::NoModifier, false, 3 },
+            { Qt::Key_Return, Qt::ShiftModifier, false, 2 },
+            { Qt::Key_Escape, Qt::AltModifier, false, 2 },
+            { Qt::Key_Escape, Qt::ControlModifier, false, 2 },
+            { Qt::Key_Down, Qt::NoModifier, false, 3 },
+            { Qt::Key_PageDown, Qt::NoModifier, false, 2 },
+            { Qt::Key_F1, Qt::NoModifier, false, 2 },
+        };
+        const auto &key = pick(keys);
+        if (key.mayExit)
+            mayExit();
+        QWidget *target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : form, Qt::Key(key.key), key.modifiers);
+    }
+
+    // Typing into whatever has the focus.
+    void typeALetter(TForm *)
+    {
+        static const QString letters = QString::fromUtf8("абвгдеёжзийклмнопрстуфхцчшщъыьэюя ");
+        QWidget *target = QApplication::focusWidget();
+        if (target) {
+            const QString text(letters[below(letters.size())]);
+            QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, text, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, text, Qt::NoModifier);
+        }
+    }
+
+    void changeTheWindowState(TForm *form)
+    {
+        switch (below(3)) {
+        case 0:
+            form->showMaximized();
+            break;
+        case 1:
+            form->showNormal();
+            break;
+        default:
+            form->showMinimized();
+            form->showMaximized();
+            break;
+        }
+    }
+
+    // Several clicks handed over at once, as a busy window system does: on a button of the
+    // active screen, then on the board.
+    void handOverClicksAtOnce(TForm *form)
+    {
+        const std::vector<TButton *> buttons = form->buttons();
+        TButton *button = buttons[below(int(buttons.size()))];
+        mayExit();
+        postClick(button, button->rect().center());
+        if (form == Form2) {
+            postClick(Form2->PaintBox1,
+                QPoint(below(Form2->PaintBox1->width()), below(Form2->PaintBox1->height())));
+        }
+        QCoreApplication::sendPostedEvents(); // all in one go, before any loop looks
+    }
+
+    void closeTheWindow(TForm *form)
+    {
+        if (form == Form1) {
+            mayExit();
+            m_titleClosed = true;
+        }
+        form->close();
     }
 
     static void postClick(QWidget *to, QPoint at)
@@ -267,6 +301,34 @@ private:
     bool m_trace = std::getenv("TAVROLI_FUZZ_TRACE") != nullptr;
     std::vector<TForm *> m_modalAtAct;
 };
+
+const Storm::Action Storm::Actions[] = {
+    { 150, "click anywhere", &Storm::clickAnywhere },
+    { 50, "move the mouse", &Storm::moveAnywhere },
+    { 300, "click the board", &Storm::clickTheBoard },
+    { 30, "click the title behind", &Storm::clickTheTitleBehind },
+    { 320, "press a key", &Storm::pressKey },
+    { 70, "type a letter", &Storm::typeALetter },
+    { 70, "change the window state", &Storm::changeTheWindowState },
+    { 5, "clicks handed over at once", &Storm::handOverClicksAtOnce },
+    { 5, "close the window", &Storm::closeTheWindow },
+};
+
+void Storm::act()
+{
+    report->expectedExit = -1;
+    TForm *form = activeForm();
+    const Action &action = pick(Actions);
+    if (m_trace)
+        std::fprintf(stderr, "%ld: %s on %s modal=%d focus=%s\n", report->events, action.name,
+            form == Form1       ? "title"
+                : form == Form2 ? "board"
+                                : "rules",
+            form->isShowingModal(),
+            QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName())
+                                        : "-");
+    (this->*action.run)(form);
+}
 
 std::uint64_t environmentNumber(const char *name, std::uint64_t fallback)
 {

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <QWindow>
 
 namespace {
 int argc = 1;
@@ -30,9 +29,6 @@ void ProgramTest::SetUp()
 void ProgramTest::TearDown()
 {
     Application->DestroyForms();
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
 }
 
 Script &Script::when(Condition condition)
@@ -150,13 +146,4 @@ void typeText(const QString &text)
 void clickWidget(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-}
-
-void clickBoard(int x, int y)
-{
-    // Through the window, as the window system delivers it: to whatever lies at that point.
-    const QPoint point = Form2->PaintBox1->mapTo(Form2, QPoint(x, y));
-    QWindow *window = Form2->windowHandle();
-    QTest::mouseMove(window, point);
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "application.h"
+#include "board.h"
 #include "unit1.h"
 #include "unit3.h"
 #include "unitv2.h"
@@ -66,7 +67,5 @@ bool boardReady();
 void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void typeText(const QString &text);
 void clickWidget(QWidget *widget);
-// Moves the mouse over the board to a point of the paint box, then clicks there.
-void clickBoard(int x, int y);
 // Brings the event loop round until nothing is left to paint.
 void settle();

@@ -181,6 +181,17 @@ TEST_F(Layout, BitmapButtonsCentreGlyphAndCaptionTogether)
     }
 }
 
+using Forms = ProgramTest;
+
+TEST_F(Forms, DestroyedTheyLeaveNoDanglingVariable)
+{
+    Application->DestroyForms();
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(Form3, nullptr);
+    EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
 } // namespace
 
 // The rules box has no scroll bars: what a newcomer needs first stands within it as it shows.

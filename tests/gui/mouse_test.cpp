@@ -133,10 +133,7 @@ TEST_F(Mouse, GamesAlternateSidesAndEndWithAResult)
     std::vector<char> computerSides;
     const auto playUntilResult = [] {
         for (int cell = 0; cell < 9 && !Form2->Label1->Visible(); ++cell) {
-            const int row = cell / 3;
-            const int column = cell % 3;
-            // Points inside the part of each cell that is on screen and not under a button.
-            clickBoard(column * 221 + 60, row * 160 + 60);
+            clickCell(cell / 3 + 1, cell % 3 + 1);
         }
     };
     Script script;
@@ -236,7 +233,7 @@ TEST_F(Mouse, LeavingByTheCloseButtonKeepsTheSidesAndTheResult)
         .when(boardReady)
         .then([] {
             for (int cell = 0; cell < 9 && !Form2->Label1->Visible(); ++cell)
-                clickBoard(cell % 3 * 221 + 60, cell / 3 * 160 + 60);
+                clickCell(cell / 3 + 1, cell % 3 + 1);
             ASSERT_TRUE(Form2->Label1->Visible());
             Form2->close();
         })

@@ -33,7 +33,7 @@ TEST_F(Soak, TenThousandGamesKeepTheirMemory)
             .when(boardReady)
             .then([&] {
                 for (int cell = 0; cell < 9 && !Form2->Label1->Visible(); ++cell)
-                    clickBoard(cell % 3 * 221 + 60, cell / 3 * 160 + 60);
+                    clickCell(cell / 3 + 1, cell % 3 + 1);
                 ASSERT_TRUE(Form2->Label1->Visible());
                 clickWidget(Form2->Button1);
                 if (++played == 1)

@@ -1,0 +1,43 @@
+// The board's geometry as the board screen's layout gives it, for the tests and benchmarks that
+// click into its cells.
+#pragma once
+
+#include "unitv2.h"
+
+#include <QPoint>
+#include <QTest>
+#include <QWindow>
+
+constexpr int CellWidth = 221;
+constexpr int CellHeight = 160;
+// The paint box's top left corner lies 7 pixels left of the client area's and 13 above it.
+constexpr QPoint PaintBoxOffset(-7, -13);
+
+// A point of cell (row, column), each 1 to 3, in the paint box: inside the part of the cell that
+// is on screen and not under a button.
+constexpr QPoint cellPoint(int row, int column)
+{
+    return { (column - 1) * CellWidth + 60, (row - 1) * CellHeight + 60 };
+}
+
+// A point of the paint box in the board's window.
+inline QPoint inBoardWindow(QPoint point)
+{
+    return Form2->PaintBox1->mapTo(Form2, point);
+}
+
+// Moves the mouse over the board to a point of the paint box, then clicks there. Through the
+// window, as the window system delivers it: to whatever lies at that point.
+inline void clickBoard(int x, int y)
+{
+    const QPoint point = inBoardWindow(QPoint(x, y));
+    QWindow *window = Form2->windowHandle();
+    QTest::mouseMove(window, point);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+inline void clickCell(int row, int column)
+{
+    const QPoint point = cellPoint(row, column);
+    clickBoard(point.x(), point.y());
+}
