@@ -1,8 +1,14 @@
 #include "glyphs.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <map>
+#include <tuple>
 
 namespace vcl {
 
@@ -44,26 +50,61 @@ namespace {
         }
     }
 
+    // Draws a glyph at the size it is asked for, in device pixels, the first time that size is
+    // asked for: sharp at any pixel density, and nothing drawn at start-up for densities the
+    // screens do not have.
+    class GlyphEngine : public QIconEngine
+    {
+    public:
+        explicit GlyphEngine(Glyph glyph)
+            : m_glyph(glyph)
+        {
+        }
+
+        QIconEngine *clone() const override { return new GlyphEngine(m_glyph); }
+
+        void paint(
+            QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+        {
+            painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+        }
+
+        QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+        {
+            QPixmap &drawn = m_drawn[{ size.width(), size.height(), mode }];
+            if (drawn.isNull()) {
+                QPixmap pixmap(size);
+                pixmap.fill(Qt::transparent);
+                {
+                    QPainter painter(&pixmap);
+                    painter.scale(
+                        qreal(size.width()) / glyphSize, qreal(size.height()) / glyphSize);
+                    drawGlyph(painter, m_glyph);
+                }
+                if (mode != QIcon::Normal) {
+                    QStyleOption option;
+                    option.palette = QApplication::palette();
+                    pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+                }
+                drawn = pixmap;
+            }
+            return drawn;
+        }
+
+    private:
+        Glyph m_glyph;
+        std::map<std::tuple<int, int, QIcon::Mode>, QPixmap> m_drawn;
+    };
+
 } // namespace
 
 QIcon glyphIcon(Glyph glyph)
 {
-    // Drawn once per kind; the buttons share it.
-    static QIcon drawn[3];
-    QIcon &icon = drawn[int(glyph)];
-    if (!icon.isNull())
-        return icon;
-    for (const int scale : { 1, 2, 3 }) {
-        QPixmap pixmap(glyphSize * scale, glyphSize * scale);
-        pixmap.fill(Qt::transparent);
-        {
-            QPainter painter(&pixmap);
-            painter.scale(scale, scale);
-            drawGlyph(painter, glyph);
-        }
-        pixmap.setDevicePixelRatio(scale);
-        icon.addPixmap(pixmap);
-    }
+    // One per kind; the buttons share it.
+    static QIcon icons[3];
+    QIcon &icon = icons[int(glyph)];
+    if (icon.isNull())
+        icon = QIcon(new GlyphEngine(glyph));
     return icon;
 }
 

@@ -7,7 +7,7 @@ namespace vcl {
 
 enum class Glyph { Check, Cross, Question };
 
-// An 18 x 18 glyph, with sharper versions for displays of higher pixel density.
+// An 18 x 18 glyph, drawn anew for displays of higher pixel density.
 QIcon glyphIcon(Glyph glyph);
 
 } // namespace vcl
