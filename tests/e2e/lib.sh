@@ -40,19 +40,46 @@ wait_for() {
     return 1
 }
 
+# Starts a virtual X server and a window manager on it, and exports DISPLAY. Either may fail to
+# come up on a loaded machine (the server losing a race for a display number, the window manager
+# dying early): each is tried three times, and a failure shows what they printed.
 start_x() {
-    local fifo
+    local attempt logs=$ARTIFACTS/${TEST_NAME:-e2e}
+    for attempt in 1 2 3; do
+        start_server "$logs-xvfb.log" && break
+        ((attempt < 3)) || fail "the X server did not start: $(tail -n 5 "$logs-xvfb.log")"
+    done
+    for attempt in 1 2 3; do
+        openbox >"$logs-openbox.log" 2>&1 &
+        wm_pid=$!
+        wait_for 30 wm_settled
+        wmctrl -m >/dev/null 2>&1 && return 0
+        kill "$wm_pid" 2>/dev/null || true
+        wm_pid=
+    done
+    fail "the window manager did not start: $(tail -n 5 "$logs-openbox.log")"
+}
+
+# Starts the server, its output in the file $1; fails when it does not take connections.
+start_server() {
+    local log=$1 fifo number=
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${SCREEN:-1024x768}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${SCREEN:-1024x768}x24" -nolisten tcp 3>"$fifo" >"$log" 2>&1 &
     xvfb_pid=$!
-    local number
-    read -r number <"$fifo"
+    read -r number <"$fifo" || true
     rm -f "$fifo"
+    if [[ -z $number ]] || ! DISPLAY=:$number wait_for 10 xdpyinfo; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=
+        return 1
+    fi
     export DISPLAY=:$number
-    openbox >/dev/null 2>&1 &
-    wm_pid=$!
-    wait_for 30 wmctrl -m || fail "the window manager did not start"
+}
+
+# The window manager named itself on the root window, or it has ended.
+wm_settled() {
+    wmctrl -m || ! kill -0 "$wm_pid"
 }
 
 # RUNNER, if set, is a command the binary is started under (valgrind, ...).
