@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -12,6 +13,24 @@ bool titleOnly()
 {
     return showing(Form1) && !showing(Form2) && !showing(Form3)
         && Application->ModalForm() == nullptr;
+}
+
+// The screen a key press on the title screen opens (closed again at once), or nullptr.
+TForm *opensFromTitle(const std::function<void()> &press)
+{
+    TForm *opened = nullptr;
+    Script()
+        .when(titleOnly)
+        .then(press)
+        .then([&] {
+            opened = Application->ModalForm();
+            if (opened)
+                opened->close();
+        })
+        .when(titleOnly)
+        .then([] { Form1->close(); })
+        .run();
+    return opened;
 }
 
 TEST_F(Navigation, StartsOnTheTitleScreenMaximizedWithFocusOnOK)
@@ -249,19 +268,7 @@ TEST_F(Navigation, KeysOnTheTitleScreen)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        TForm *opened = nullptr;
-        Script()
-            .when(titleOnly)
-            .then([&] { pressKey(c.key, c.modifiers); })
-            .then([&] {
-                opened = Application->ModalForm();
-                if (opened)
-                    opened->close();
-            })
-            .when(titleOnly)
-            .then([] { Form1->close(); })
-            .run();
-        EXPECT_EQ(opened, c.opens());
+        EXPECT_EQ(opensFromTitle([&] { pressKey(c.key, c.modifiers); }), c.opens());
     }
 }
 
@@ -286,22 +293,11 @@ TEST_F(Navigation, TheHelpKeyWorksInAnyKeyboardLayout)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        TForm *opened = nullptr;
-        Script()
-            .when(titleOnly)
-            .then([&] {
-                QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.keyCode, 0, 0,
-                    QString::fromUtf8(c.text));
-                QApplication::sendEvent(QApplication::focusWidget(), &press);
-            })
-            .then([&] {
-                opened = Application->ModalForm();
-                if (opened)
-                    opened->close();
-            })
-            .when(titleOnly)
-            .then([] { Form1->close(); })
-            .run();
+        const TForm *opened = opensFromTitle([&] {
+            QKeyEvent press(
+                QEvent::KeyPress, c.key, c.modifiers, c.keyCode, 0, 0, QString::fromUtf8(c.text));
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+        });
         EXPECT_EQ(opened, c.opensRules ? static_cast<TForm *>(Form3) : nullptr);
     }
 }
