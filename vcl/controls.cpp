@@ -186,7 +186,7 @@ TMemo::TMemo(QWidget *parent)
 
 QStringList TMemo::Lines() const
 {
-    return m_waitingText.value_or(toPlainText()).split(u'\n');
+    return (m_waitingText ? *m_waitingText : toPlainText()).split(u'\n');
 }
 
 void TMemo::SetLines(const QStringList &lines)

@@ -151,16 +151,20 @@ void TForm::resizeEvent(QResizeEvent *event)
     // A fixed single border: a window manager that cannot forbid dragging the edges without also
     // forbidding maximizing gets the designed size back once the drag is over. Asked for in the
     // middle of a drag, it would be overridden by the next step of the drag.
-    if (m_borderStyle == bsSingle && isVisible() && !m_clientSize.isEmpty()
-        && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+    if (m_borderStyle == bsSingle && isVisible() && !m_clientSize.isEmpty() && isRestored()
         && size() != m_clientSize)
         m_sizeKeeper.start();
 }
 
 void TForm::keepDesignedSize()
 {
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+    if (isRestored())
         resize(m_clientSize);
+}
+
+bool TForm::isRestored() const
+{
+    return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
 }
 
 void TForm::moveEvent(QMoveEvent *event)

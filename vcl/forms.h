@@ -83,6 +83,7 @@ private:
     void comeToFront();
     void followPointer();
     void keepDesignedSize();
+    bool isRestored() const; // neither maximized, minimized nor full screen
 
     TForm *m_owner; // the main window, for every form created after it
     QScrollArea *m_scroll = nullptr;

@@ -163,8 +163,17 @@ click_cells() {
     sleep "${SETTLE:-0.3}"
 }
 
+# Restores a window, or maximizes it again and waits until it is: the active one unless one is
+# named.
 restore() {
-    wmctrl -r :ACTIVE: -b remove,maximized_vert,maximized_horz
+    wmctrl -i -r "${1:-$(xdotool getactivewindow)}" -b remove,maximized_vert,maximized_horz
+}
+
+wide() { test "$(client_size | cut -d' ' -f1)" = 1024; }
+
+maximize() {
+    wmctrl -i -r "${1:-$(xdotool getactivewindow)}" -b add,maximized_vert,maximized_horz
+    wait_for 5 wide || fail "not maximized again"
 }
 
 active_is() { test "$(xdotool getactivewindow 2>/dev/null)" = "$1"; }
@@ -187,9 +196,7 @@ taskbar_entries() {
 # Drags the bottom right corner of a window's frame 90 pixels right and 80 down.
 drag_edge() {
     local x y w h
-    read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4}
-        /Absolute upper-left Y/ {y=$4} END {print x, y}')
-    read -r w h < <(xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+    read -r x y w h < <(window_box "$1")
     local gx=$((x + w)) gy=$((y + h + 3))
     xdotool mousemove $gx $gy mousedown 1 sleep 0.1 mousemove $((gx + 40)) $((gy + 40)) \
         sleep 0.1 mousemove $((gx + 90)) $((gy + 80)) sleep 0.3 mouseup 1
@@ -309,9 +316,7 @@ fixed-border)
     xdotool windowsize "$(xdotool getactivewindow)" 600 400
     sleep 0.3
     expect_size 800 553
-    wmctrl -r :ACTIVE: -b add,maximized_vert,maximized_horz
-    wide() { test "$(client_size | cut -d' ' -f1)" = 1024; }
-    wait_for 5 wide || fail "not maximized again"
+    maximize
     xdotool key Return
     wait_for_screen 2
     restore
@@ -346,16 +351,14 @@ window-actions)
     sleep "${SETTLE:-0.3}"
     screenshot actions-restored
     check_marks actions-restored "$game"
-    wmctrl -i -r "$board" -b remove,maximized_vert,maximized_horz
+    restore "$board"
     expect_size 398 339
     drag_edge "$board"
     expect_size 398 339
     find_origin
     xdotool mousemove $((ox + 150)) $((oy + 150)) click --repeat 4 5 click --repeat 4 7
     sleep "${SETTLE:-0.3}"
-    wmctrl -i -r "$board" -b add,maximized_vert,maximized_horz
-    wide() { test "$(client_size | cut -d' ' -f1)" = 1024; }
-    wait_for 5 wide || fail "not maximized again"
+    maximize "$board"
     sleep "${SETTLE:-0.3}"
     find_origin
     screenshot actions-maximized
@@ -393,9 +396,7 @@ pointer)
     sleep "${SETTLE:-0.3}"
     xdotool click 1 # now over cell (1,3)
     sleep "${SETTLE:-0.3}"
-    wmctrl -r :ACTIVE: -b add,maximized_vert,maximized_horz
-    wide() { test "$(client_size | cut -d' ' -f1)" = 1024; }
-    wait_for 5 wide || fail "not maximized again"
+    maximize
     sleep "${SETTLE:-0.3}"
     find_origin
     screenshot pointer-end

@@ -132,13 +132,17 @@ screenshot() {
 ox=0
 oy=0
 find_origin() {
-    read -r ox oy < <(xwininfo -id "$(xdotool getactivewindow)" |
-        awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+    read -r ox oy _ < <(window_box "$(xdotool getactivewindow)")
 }
 
 client_size() {
-    xwininfo -id "$(xdotool getactivewindow)" | awk '/Width:/ {w=$2} /Height:/ {h=$2}
-        END {print w, h}'
+    window_box "$(xdotool getactivewindow)" | cut -d' ' -f3,4
+}
+
+# A window's client area on the screen: "x y width height".
+window_box() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
 # The colour of one pixel of a screenshot, as RRGGBB.

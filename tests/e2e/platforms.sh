@@ -4,37 +4,21 @@
 set -euo pipefail
 APP=$1
 TEST_NAME=$2
-ARTIFACTS=${ARTIFACTS:-$PWD/artifacts}
-mkdir -p "$ARTIFACTS"
+# shellcheck source-path=SCRIPTDIR
+source "$(dirname "$0")/lib.sh"
 log=$ARTIFACTS/$TEST_NAME.log
 # A session's runtime folder, where Wayland sockets live.
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 pids=()
-cleanup() {
+end_session() {
     local pid
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
     rm -rf "$runtime"
 }
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Polls a command every 50 ms until it succeeds, for at most $1 seconds.
-wait_for() {
-    local tries=$(($1 * 20))
-    shift
-    while ((tries-- > 0)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    return 1
-}
+trap 'cleanup; end_session' EXIT
 
 # Runs the binary in a session with no display but what the arguments set; only in a subshell.
 in_session() {

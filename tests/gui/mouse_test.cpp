@@ -103,7 +103,7 @@ TEST_F(Mouse, ThePointerIsReportedWhereTheBoardAppearsOrScrollsUnderIt)
     Script()
         .then([&] {
             // The mouse rests where the board will show; the title screen is clicked by keys.
-            QCursor::setPos(Form1->clientArea()->mapToGlobal(cell21 - QPoint(7, 13)));
+            QCursor::setPos(Form1->clientArea()->mapToGlobal(cell21 + PaintBoxOffset));
             pressKey(Qt::Key_Return);
         })
         .when(boardReady)
