@@ -3,6 +3,7 @@
 // sequence runs in a child process and ends there, with the exit code of the screen it was
 // left from. Replay a failure with TAVROLI_FUZZ_SEED=<seed> TAVROLI_FUZZ_EVENTS=<n>, and
 // TAVROLI_FUZZ_TRACE=1 to see every action.
+#include "exitcodes.h"
 #include "harness.h"
 #include "startup.h"
 
@@ -74,7 +75,7 @@ void checkInvariants()
 int exitCodeNow()
 {
     TForm *modal = Application->ModalForm();
-    return modal == Form2 ? 2 : modal == Form3 ? 3 : 0;
+    return modal == Form2 ? ExitFromBoard : modal == Form3 ? ExitFromRules : ExitNormally;
 }
 
 class Storm
