@@ -24,18 +24,18 @@ private:
 
 // The weights of the scoring table. C stands for the computer's mark, P for the person's, _ for a
 // blank; the scored cell holds C.
-constexpr std::int32_t PersonsLine = 10000; // P P P: no other sum of eight lines reaches it
-constexpr std::int32_t ComputersLine = 1000; // C C C
-constexpr std::int32_t Block = 100; // two of P held off by one C
-constexpr std::int32_t TwoOfTheComputers = 10; // C C and a blank
-constexpr std::int32_t MixedNeighbours = 5; // a P and a C side by side, a blank at an end
-constexpr std::int32_t MixedEnds = 4; // a P and a C at the two ends
-constexpr std::int32_t LonePersons = 1; // one P and two blanks
+constexpr int PersonsLine = 10000; // P P P: no other sum of eight lines reaches it
+constexpr int ComputersLine = 1000; // C C C
+constexpr int Block = 100; // two of P held off by one C
+constexpr int TwoOfTheComputers = 10; // C C and a blank
+constexpr int MixedNeighbours = 5; // a P and a C side by side, a blank at an end
+constexpr int MixedEnds = 4; // a P and a C at the two ends
+constexpr int LonePersons = 1; // one P and two blanks
 // Lines 6 to 8 (the third column and the diagonals) add each weight less this: the original
 // counted them so. It decides real positions (with crosses in two opposite corners the nought
 // takes an edge, not a corner), lets a weight of 1 add -2, and keeps a line of the computer's
 // completed there at 997, below the ComputersLine that announces its win.
-constexpr std::int32_t LastLinesLess = 3;
+constexpr int LastLinesLess = 3;
 constexpr int LinesAtFullWeight = 5;
 
 struct ScoringRow
