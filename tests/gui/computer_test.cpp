@@ -15,8 +15,9 @@ TEST_F(ComputerPlays, TheResultIsAnnouncedInTheLabel)
         Mark computer;
         const char *board;
         Cell person;
-        std::string_view message;
+        std::string_view message; // empty: none
     } cases[] = {
+        { Mark::Cross, "___ _X_ ___", { 0, 1 }, "" },
         { Mark::Cross, "X__ 0X_ ___", { 0, 1 }, ComputerWon },
         // A full board: nothing is placed, and the game is a draw.
         { Mark::Nought, "X0X X00 0X_", { 2, 2 }, Draw },
@@ -36,11 +37,13 @@ TEST_F(ComputerPlays, TheResultIsAnnouncedInTheLabel)
         ASSERT_EQ(textOf(Form2->game().board()), c.board);
         ASSERT_TRUE(Form2->PlayCell(c.person));
         TLabel *label = Form2->Label1;
-        EXPECT_TRUE(label->Visible());
-        EXPECT_EQ(label->Caption(), c.message);
-        EXPECT_EQ(label->pos(), QPoint(137, 238)) << "left and top edges stay";
-        EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
-        EXPECT_FALSE(Form2->PlayCell({ 2, 0 })) << "the game is over until NEXT";
+        EXPECT_EQ(label->Visible(), !c.message.empty());
+        if (!c.message.empty()) {
+            EXPECT_EQ(label->Caption(), c.message);
+            EXPECT_EQ(label->pos(), QPoint(137, 238)) << "left and top edges stay";
+            EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+            EXPECT_FALSE(Form2->PlayCell({ 2, 0 })) << "the game is over until NEXT";
+        }
     }
 }
 

@@ -94,13 +94,14 @@ TEST(Game, ThePersonsFirstMarkGetsTheOpeningReply)
     {
         Mark computer;
         Cell person, reply;
+        int draws;
     } cases[] = {
-        { Mark::Nought, { 0, 0 }, Centre },
-        { Mark::Nought, { 1, 2 }, Centre },
+        { Mark::Nought, { 0, 0 }, Centre, 0 },
+        { Mark::Nought, { 1, 2 }, Centre, 0 },
         // The first corner drawn after start-up is (1,1); with (1,1) taken, (3,1).
-        { Mark::Nought, Centre, { 0, 0 } },
-        { Mark::Cross, { 0, 1 }, { 0, 0 } },
-        { Mark::Cross, { 0, 0 }, { 2, 0 } },
+        { Mark::Nought, Centre, { 0, 0 }, 10 },
+        { Mark::Cross, { 0, 1 }, { 0, 0 }, 10 },
+        { Mark::Cross, { 0, 0 }, { 2, 0 }, 18 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << testing::PrintToString(c.computer) << " answers "
@@ -111,10 +112,14 @@ TEST(Game, ThePersonsFirstMarkGetsTheOpeningReply)
         EXPECT_TRUE(turn.placed);
         EXPECT_EQ(turn.reply, c.reply);
         EXPECT_EQ(turn.result, Result::None) << "the opening reply looks for no result";
-        EXPECT_EQ(
-            game.board().at(c.person), c.computer == Mark::Cross ? Mark::Nought : Mark::Cross);
+        EXPECT_EQ(game.board().at(c.person), game.PlayerMark());
         EXPECT_EQ(game.board().at(c.reply), c.computer);
         EXPECT_EQ(game.MoveNumber(), move + 2);
+        RandomSource expected;
+        for (int i = 0; i < c.draws; ++i)
+            expected.RandomBelow(4);
+        EXPECT_EQ(game.random().RandomSeed(), expected.RandomSeed())
+            << "only the corner draws use the random source";
     }
 }
 
