@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest-spi.h>
 #include <unistd.h>
 
 namespace {
@@ -18,10 +19,18 @@ char *argv[] = { programName, nullptr };
 bool deathTestChild = false;
 
 // A failure in a death test's child would otherwise be lost: the child runs on to its exit code,
-// or waits in a modal loop that nothing ends.
-class EndChildOnFailure : public ::testing::EmptyTestEventListener
+// or waits in a modal loop that nothing ends. (GoogleTest forwards no events to listeners in a
+// death test's child, so this takes the results where they are reported.)
+::testing::TestPartResultArray ignoredResults;
+class EndChildOnFailure : public ::testing::ScopedFakeTestPartResultReporter
 {
-    void OnTestPartResult(const ::testing::TestPartResult &result) override
+public:
+    EndChildOnFailure()
+        : ScopedFakeTestPartResultReporter(INTERCEPT_ALL_THREADS, &ignoredResults)
+    {
+    }
+
+    void ReportTestPartResult(const ::testing::TestPartResult &result) override
     {
         if (!result.failed())
             return;
@@ -96,7 +105,8 @@ void guardDeathTestChild()
 {
     if (!deathTestChild) {
         deathTestChild = true;
-        ::testing::UnitTest::GetInstance()->listeners().Append(new EndChildOnFailure);
+        static EndChildOnFailure *const reporter = new EndChildOnFailure; // for the child's life
+        Q_UNUSED(reporter);
         std::signal(SIGALRM, endChildOnAlarm);
         alarm(unsigned(3 * timeLimitMs() / 1000));
     }
@@ -296,7 +306,8 @@ bool waitUntil(
     while (!condition()) {
         if (waited.elapsed() > timeLimitMs()) {
             ADD_FAILURE_AT(where.file_name(), int(where.line()))
-                << "waited " << seconds(timeLimitMs()) << " for " << what << ", which never held";
+                << "waited " << seconds(timeLimitMs()) << " for " << what << ", which never held ("
+                << location(where) << ")";
             return false;
         }
         turnEventLoop();
