@@ -2,20 +2,22 @@
 // click into its cells.
 #pragma once
 
+#include "stored_layout.h"
 #include "unitv2.h"
 
 #include <QPoint>
 #include <QTest>
 #include <QWindow>
 
-constexpr int CellWidth = 221;
-constexpr int CellHeight = 160;
-// The paint box's top left corner lies 7 pixels left of the client area's and 13 above it.
-constexpr QPoint PaintBoxOffset(-7, -13);
+// The board is the paint box, three cells by three.
+inline const int CellWidth = layoutBox("Form2", "PaintBox1").width() / 3;
+inline const int CellHeight = layoutBox("Form2", "PaintBox1").height() / 3;
+// The paint box's top left corner in the client area (it lies left of it and above it).
+inline const QPoint PaintBoxOffset = layoutBox("Form2", "PaintBox1").topLeft();
 
 // A point of cell (row, column), each 1 to 3, in the paint box: inside the part of the cell that
 // is on screen and not under a button.
-constexpr QPoint cellPoint(int row, int column)
+inline QPoint cellPoint(int row, int column)
 {
     return { (column - 1) * CellWidth + 60, (row - 1) * CellHeight + 60 };
 }

@@ -26,19 +26,6 @@ bool empty(int x, int y)
     return at(x, y).alpha() == 0;
 }
 
-// Opens the board screen, runs the checks once it is drawn, and leaves.
-void onBoard(std::function<void()> checks)
-{
-    Script()
-        .then([] { clickWidget(Form1->BitBtn1); })
-        .when(boardReady)
-        .then(std::move(checks))
-        .then([] { Form2->close(); })
-        .when([] { return !showing(Form2); })
-        .then([] { Form1->close(); })
-        .run();
-}
-
 TEST_F(Board, TheFirstPaintSettlesTheSidesAndDrawsFrameGridAndCentreCross)
 {
     onBoard([] {
@@ -208,7 +195,7 @@ TEST_F(Board, ShowingTheResultRepaintsOnlyInsideTheLabelsBox)
         Form2->PutMark(Mark::Cross, { 2, 2 }); // far from it
         Form2->Label1->SetCaption(Draw);
         Form2->Label1->Show();
-        settle();
+        waitUntil([] { return BoardPaints == 2; }, "the board's paint under the result counted");
         EXPECT_EQ(BoardPaints, 2);
         EXPECT_EQ(Form2->game().MoveNumber(), 2) << "the paint started a fresh game";
         EXPECT_EQ(boardText(), "    X    ");
@@ -230,9 +217,9 @@ TEST_F(Board, HoverFocusAndKeysDoNotPaintTheBoard)
         for (QWidget *button :
             { static_cast<QWidget *>(Form2->BitBtn2), static_cast<QWidget *>(Form2->Button1) }) {
             QTest::mouseMove(window, button->mapTo(Form2, button->rect().center()));
-            settle();
+            waitUntilPainted();
             QTest::mouseMove(window, Form2->PaintBox1->mapTo(Form2, QPoint(100, 100)));
-            settle();
+            waitUntilPainted();
         }
         EXPECT_EQ(Form2->pointer().x(), 100) << "the moves reached the board";
         pressKey(Qt::Key_Tab);
@@ -242,7 +229,7 @@ TEST_F(Board, HoverFocusAndKeysDoNotPaintTheBoard)
         Form2->PutMark(Mark::Nought, { 0, 0 });
         Form2->update();
         Form2->PaintBox1->update();
-        settle();
+        waitUntilPainted();
         EXPECT_EQ(BoardPaints, 1);
         EXPECT_EQ(Form2->game().MoveNumber(), 3);
     });
@@ -252,7 +239,7 @@ TEST_F(Board, RestoredWithScrollBarsTheBoardKeepsItsSize)
 {
     onBoard([] {
         Form2->showNormal();
-        settle();
+        waitUntilPainted();
         EXPECT_EQ(Form2->size(), QSize(398, 339));
         auto *scroll = Form2->findChild<QScrollArea *>();
         ASSERT_NE(scroll, nullptr);
@@ -265,7 +252,7 @@ TEST_F(Board, RestoredWithScrollBarsTheBoardKeepsItsSize)
         Form2->PutMark(Mark::Nought, { 0, 0 });
         scroll->horizontalScrollBar()->setValue(200);
         scroll->verticalScrollBar()->setValue(100);
-        settle();
+        waitUntilPainted();
         EXPECT_EQ(BoardPaints, paints) << "scrolling only shows what is drawn";
         EXPECT_EQ(Form2->game().board().at({ 0, 0 }), Mark::Nought);
     });

@@ -7,10 +7,29 @@
 #include "unit3.h"
 #include "unitv2.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+// How long a step may wait for its condition, or a wait for what it checks: generous, so that
+// only a step that can never run trips it. TAVROLI_TEST_TIMEOUT (seconds) stretches it under
+// valgrind or a sanitizer.
+int timeLimitMs();
+
+// A death test's child that fails an assertion ends at once with this code and the failure's
+// message on its standard error; one that runs out of time ends with TimedOut.
+constexpr int ExitAssertionFailed = 95;
+constexpr int ExitTimedOut = 96;
+// Called by main() in a death test's child: any failed assertion ends the child, and a child
+// that hangs is ended after a while. Call again after the program sets its signal handlers:
+// a signal ends the child as it would any program, so it cannot pass for an exit code.
+void guardDeathTestChild();
+bool inDeathTestChild();
 
 // Each test starts the program afresh: the three screens created, the game as at a run's start.
 class ProgramTest : public ::testing::Test
@@ -23,33 +42,60 @@ protected:
 // Steps run one after the other from the event loop. A step that opens a modal screen does not
 // block the next: that one runs inside the modal screen's own loop, as the person's next action
 // would. Each step waits until its condition holds (the screen shows, the board is painted).
+// Every step runs or the test fails, naming the step: a condition that does not hold in time,
+// steps left when the loop ends, or a program that goes on after the last step.
 class Script
 {
 public:
     using Condition = std::function<bool()>;
 
-    Script &when(Condition condition);
-    Script &then(std::function<void()> action);
+    // The next step waits until the condition holds; `what` names it in a failure.
+    Script &when(Condition condition, std::string what = {},
+        std::source_location where = std::source_location::current());
+    Script &then(
+        std::function<void()> action, std::source_location where = std::source_location::current());
 
     // Runs the program's event loop with the steps; returns once the title screen is closed.
     void run();
     // The same, then ends the program as it does (exit code 0).
     [[noreturn]] void runProgram();
 
+    // The first step not yet run, for a failure's message.
+    std::string pending() const;
+
 private:
     struct Step
     {
+        int number;
+        std::source_location where;
         Condition ready;
+        std::string awaited;
         std::function<void()> action;
     };
+    static std::string name(const Step &step);
     void schedule();
     void poll();
+    void giveUp(const std::string &why);
+    void failOnStepsLeft(const char *when);
 
     QObject m_context; // timers die with the script
     std::deque<Step> m_steps;
     Condition m_nextCondition;
-    int m_waited = 0;
+    std::string m_nextAwaited;
+    std::source_location m_nextWhere;
+    int m_added = 0;
+    int m_taken = 0;
+    std::string m_lastRun = "no step";
+    QElapsedTimer m_waiting; // since the first step left became the next to run
 };
+
+// Steps that open the board from the title screen and wait until it is shown and drawn.
+void openBoard(Script &script);
+// Opens the board screen, runs the checks once it is drawn, and leaves the program.
+void onBoard(
+    std::function<void()> checks, std::source_location where = std::source_location::current());
+// Only the title screen shows, and no screen is modal.
+bool titleOnly();
 
 // Set where the program ending itself is what a test expects.
 extern bool programMayExit;
@@ -65,5 +111,10 @@ bool boardReady();
 void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void typeText(const QString &text);
 void clickWidget(QWidget *widget);
-// Brings the event loop round until nothing is left to paint.
-void settle();
+// Runs the event loop until the condition holds; fails naming what was awaited when it does not
+// hold in time.
+bool waitUntil(const std::function<bool()> &condition, std::string_view what,
+    std::source_location where = std::source_location::current());
+// Runs the event loop until a whole turn of it paints nothing and the board has nothing left to
+// draw: what a test that checks that something was not painted waits for.
+bool waitUntilPainted(std::source_location where = std::source_location::current());

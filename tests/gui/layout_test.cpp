@@ -1,4 +1,5 @@
 #include "harness.h"
+#include "stored_layout.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -13,29 +14,29 @@ using Layout = ProgramTest;
 
 struct Placed
 {
+    const char *form;
     const char *name;
     std::function<QWidget *()> widget;
-    QRect box; // in the client area of its screen
 };
 
-// Every component of the three screens, as the layouts place them.
+// Every component of the three screens.
 const std::vector<Placed> &components()
 {
     static const std::vector<Placed> table = {
-        { "Form1.Label1", [] { return Form1->Label1; }, { 10, 42, 631, 137 } },
-        { "Form1.Label2", [] { return Form1->Label2; }, { 211, 349, 159, 19 } },
-        { "Form1.Label4", [] { return Form1->Label4; }, { 254, 400, 88, 13 } },
-        { "Form1.Label5", [] { return Form1->Label5; }, { 49, 191, 480, 137 } },
-        { "Form1.BitBtn1", [] { return Form1->BitBtn1; }, { 544, 187, 63, 22 } },
-        { "Form1.BitBtn2", [] { return Form1->BitBtn2; }, { 544, 252, 81, 22 } },
-        { "Form1.BitBtn3", [] { return Form1->BitBtn3; }, { 544, 317, 63, 22 } },
-        { "Form2.PaintBox1", [] { return Form2->PaintBox1; }, { -7, -13, 664, 482 } },
-        { "Form2.Label1", [] { return Form2->Label1; }, { 137, 238, 94, 36 } },
-        { "Form2.BitBtn2", [] { return Form2->BitBtn2; }, { 570, 31, 63, 22 } },
-        { "Form2.Button1", [] { return Form2->Button1; }, { 572, 72, 66, 26 } },
-        { "Form3.Memo1", [] { return Form3->Memo1; }, { 0, 0, 561, 553 } },
-        { "Form3.BitBtn1", [] { return Form3->BitBtn1; }, { 570, 24, 63, 22 } },
-        { "Form3.BitBtn2", [] { return Form3->BitBtn2; }, { 570, 63, 63, 22 } },
+        { "Form1", "Label1", [] { return Form1->Label1; } },
+        { "Form1", "Label2", [] { return Form1->Label2; } },
+        { "Form1", "Label4", [] { return Form1->Label4; } },
+        { "Form1", "Label5", [] { return Form1->Label5; } },
+        { "Form1", "BitBtn1", [] { return Form1->BitBtn1; } },
+        { "Form1", "BitBtn2", [] { return Form1->BitBtn2; } },
+        { "Form1", "BitBtn3", [] { return Form1->BitBtn3; } },
+        { "Form2", "PaintBox1", [] { return Form2->PaintBox1; } },
+        { "Form2", "Label1", [] { return Form2->Label1; } },
+        { "Form2", "BitBtn2", [] { return Form2->BitBtn2; } },
+        { "Form2", "Button1", [] { return Form2->Button1; } },
+        { "Form3", "Memo1", [] { return Form3->Memo1; } },
+        { "Form3", "BitBtn1", [] { return Form3->BitBtn1; } },
+        { "Form3", "BitBtn2", [] { return Form3->BitBtn2; } },
     };
     return table;
 }
@@ -48,12 +49,19 @@ QRect boxInClientArea(QWidget *widget)
 
 TEST_F(Layout, EveryComponentStandsWhereTheLayoutPutsIt)
 {
-    EXPECT_EQ(Form1->designedClientSize(), QSize(800, 553));
-    EXPECT_EQ(Form2->designedClientSize(), QSize(398, 339));
-    EXPECT_EQ(Form3->designedClientSize(), QSize(800, 553));
+    EXPECT_EQ(Form1->designedClientSize(), layoutClientSize("unit1.dfm"));
+    EXPECT_EQ(Form2->designedClientSize(), layoutClientSize("unitv2.dfm"));
+    EXPECT_EQ(Form3->designedClientSize(), layoutClientSize("unit3.dfm"));
+    // Every component the layouts hold is in the table: none is left unchecked.
+    size_t stored = 0;
+    for (const char *form : { "Form1", "Form2", "Form3" })
+        stored += stored::component(form, {}).children.size();
+    EXPECT_EQ(components().size(), stored);
     const auto checkAll = [](const char *when) {
-        for (const Placed &c : components())
-            EXPECT_EQ(boxInClientArea(c.widget()), c.box) << c.name << ", " << when;
+        for (const Placed &c : components()) {
+            EXPECT_EQ(boxInClientArea(c.widget()), layoutBox(c.form, c.name))
+                << c.form << "." << c.name << ", " << when;
+        }
     };
     checkAll("created");
     // Shown maximized, then restored, nothing moves or grows.

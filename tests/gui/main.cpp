@@ -1,5 +1,6 @@
 #include "application.h"
 #include "fonts.h"
+#include "harness.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -39,6 +40,8 @@ int main(int argc, char **argv)
     vcl::useOwnFontSet(); // as the program does before the toolkit starts
     QApplication app(argc, argv);
     Application->Initialize(argc, argv);
+    if (deathTestChild)
+        guardDeathTestChild(); // after the program has set its signal handlers
     const int result = RUN_ALL_TESTS();
     programMayExit = true;
     return result;

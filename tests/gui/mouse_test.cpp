@@ -142,7 +142,9 @@ TEST_F(Mouse, GamesAlternateSidesAndEndWithAResult)
                 const AnsiString message = Form2->Label1->Caption();
                 EXPECT_TRUE(
                     message == std::string_view(ComputerWon) || message == std::string_view(Draw));
-                settle(); // the label's paint starts a fresh game under it
+                // The label's paint starts a fresh game under it.
+                waitUntil([] { return !Form2->PaintBox1->paintPending(); },
+                    "the board's paint under the result");
                 const std::string board = boardText();
                 clickBoard(60, 60);
                 clickBoard(600, 400);

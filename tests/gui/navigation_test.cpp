@@ -10,12 +10,6 @@ namespace {
 
 using Navigation = ProgramTest;
 
-bool titleOnly()
-{
-    return showing(Form1) && !showing(Form2) && !showing(Form3)
-        && Application->ModalForm() == nullptr;
-}
-
 // The screen a key press on the title screen opens (closed again at once), or nullptr.
 TForm *opensFromTitle(const std::function<void()> &press)
 {
@@ -141,8 +135,13 @@ TEST_F(Navigation, TheScreensAreOneProgramToTheWindowSystem)
             for (const auto &action : actions) {
                 SCOPED_TRACE(action.name);
                 action.act();
-                settle();
                 TForm *front = action.front();
+                waitUntil(
+                    [&] {
+                        return Form1->isMinimized() == (front == nullptr)
+                            && (!front || QApplication::activeWindow() == front);
+                    },
+                    action.name);
                 EXPECT_EQ(Form1->isMinimized(), front == nullptr);
                 EXPECT_EQ(Form2->isMinimized(), front == nullptr);
                 if (front) {
@@ -165,11 +164,6 @@ struct Journey
     std::function<void(Script &)> steps;
     int exitCode;
 };
-
-void openBoard(Script &script)
-{
-    script.when(titleOnly).then([] { clickWidget(Form1->BitBtn1); }).when(boardReady);
-}
 
 void openRules(Script &script)
 {

@@ -73,7 +73,8 @@ TEST_F(RulesText, KeepsItsScrollPositionBetweenShowings)
     Script script;
     intoTheText(script).then([&] {
         typeText(QStringLiteral("end"));
-        settle();
+        waitUntil([] { return Form3->Memo1->verticalScrollBar()->value() > 0; },
+            "the text scrolled to the caret");
         scrolled = Form3->Memo1->verticalScrollBar()->value();
         EXPECT_GT(scrolled, 0) << "the caret at the end scrolls the text";
         text = Form3->Memo1->toPlainText();
