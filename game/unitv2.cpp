@@ -53,7 +53,7 @@ void TForm2::PaintBx1Paint(TObject *Sender)
     CellWidth = PaintBox1->Width() / 3;
     CellHeight = PaintBox1->Height() / 3;
     GameState.start();
-    canvas.Pen.Color = clPurple;
+    canvas.Pen.Color = BoardLinesColour;
     canvas.Pen.Width = PenWidth;
 
     const int W = PaintBox1->Width();
@@ -75,7 +75,7 @@ void TForm2::PaintBx1Paint(TObject *Sender)
     canvas.MoveTo(0, 2 * CellHeight);
     canvas.LineTo(Ws, 2 * CellHeight);
 
-    canvas.Pen.Color = clGreen; // the marks' pen until the next paint
+    canvas.Pen.Color = MarksColour; // the marks' pen until the next paint
     for (const Cell cell : Cells) {
         if (const Mark mark = GameState.board().at(cell); mark != Mark::Blank)
             DrawMark(mark, cell); // the computer's first cross, when it plays crosses

@@ -8,6 +8,10 @@
 #include <QPoint>
 #include <QSize>
 
+// The pens of the board: its frame and grid, and every mark of either side.
+constexpr TColor BoardLinesColour = clPurple;
+constexpr TColor MarksColour = clGreen;
+
 constexpr vcl::AnsiText PlayerWon = "ПОЗДРАВЛЯЮ, ВЫ ВЫИГРАЛИ!!!";
 constexpr vcl::AnsiText ComputerWon = "ИЗВИНИТЕ, Я ВЫИГРАЛА!";
 constexpr vcl::AnsiText Draw = "НИЧЬЯ!";

@@ -110,16 +110,9 @@ inline QColor layoutColour(
     const vcl::dfm::Value &value = stored::value(c, property);
     if (const auto *number = std::get_if<std::int64_t>(&value))
         return colorToQColor(TColor(*number));
-    const auto *name = std::get_if<vcl::dfm::Identifier>(&value);
-    const struct
-    {
-        std::string_view name;
-        TColor color;
-    } names[] = { { "clBlack", clBlack }, { "clRed", clRed }, { "clGreen", clGreen },
-        { "clBlue", clBlue }, { "clNavy", clNavy }, { "clWindowText", clWindowText } };
-    for (const auto &known : names) {
-        if (name && name->name == known.name)
-            return colorToQColor(known.color);
+    if (const auto *name = std::get_if<vcl::dfm::Identifier>(&value)) {
+        if (const std::optional<TColor> named = colorNamed(name->name))
+            return colorToQColor(*named);
     }
     stored::unknown("colour", c.name + "." + std::string(property));
 }

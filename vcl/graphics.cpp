@@ -11,6 +11,27 @@ QColor colorToQColor(TColor color)
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+std::optional<TColor> colorNamed(std::string_view name)
+{
+    static constexpr struct
+    {
+        std::string_view name;
+        TColor color;
+    } names[] = {
+        { "clBlack", clBlack },
+        { "clRed", clRed },
+        { "clGreen", clGreen },
+        { "clBlue", clBlue },
+        { "clNavy", clNavy },
+        { "clWindowText", clWindowText },
+    };
+    for (const auto &known : names) {
+        if (known.name == name)
+            return known.color;
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 // GDI draws geometric pens with round ends and joins, and does not smooth edges.

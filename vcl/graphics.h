@@ -7,8 +7,12 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <optional>
+#include <string_view>
 
 QColor colorToQColor(TColor color);
+// The colour a stored layout names by identifier ("clRed"), if it is one the layer knows.
+std::optional<TColor> colorNamed(std::string_view name);
 
 struct TPen
 {

@@ -9,7 +9,6 @@
 
 #include <QScrollArea>
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -61,18 +60,10 @@ TColor color(const Property &property)
 {
     if (std::holds_alternative<std::int64_t>(property.value))
         return TColor(number(property));
-    static const std::map<std::string, TColor> names = {
-        { "clBlack", clBlack },
-        { "clRed", clRed },
-        { "clGreen", clGreen },
-        { "clBlue", clBlue },
-        { "clNavy", clNavy },
-        { "clWindowText", clWindowText },
-    };
-    const auto found = names.find(identifier(property));
-    if (found == names.end())
+    const std::optional<TColor> named = colorNamed(identifier(property));
+    if (!named)
         badLayout("unknown colour for", property.name);
-    return found->second;
+    return *named;
 }
 
 TBitBtnKind kind(const Property &property)

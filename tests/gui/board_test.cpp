@@ -9,9 +9,9 @@ namespace {
 
 using Board = ProgramTest;
 
-const QColor purple(0x80, 0x00, 0x80);
-const QColor green(0x00, 0x80, 0x00);
-const QColor brush(0x61, 0xD8, 0xE9);
+const QColor purple = colorToQColor(BoardLinesColour);
+const QColor green = colorToQColor(MarksColour);
+const QColor brush = layoutColour("Form2", "PaintBox1");
 
 // The colour at a point of the board, in logical pixels whatever the display's pixel ratio.
 QColor at(int x, int y)
