@@ -1,9 +1,6 @@
 #include "commandline.h"
+#include "exitcodes.h"
 #include "startup.h"
-
-// Exit codes: 0 from the title screen, 2 from the board screen, 3 from the rules screen, 4 when
-// there is no display to start on (ExitNoDisplay).
-constexpr int BadCommandLine = 1;
 
 constexpr vcl::ProgramInfo Program = {
     "tavroli-bushema",
@@ -15,9 +12,9 @@ int main(int argc, char *argv[])
 {
     switch (vcl::readCommandLine(argc, argv, Program)) {
     case vcl::CommandLine::Answered:
-        return 0;
+        return ExitNormally;
     case vcl::CommandLine::Bad:
-        return BadCommandLine;
+        return ExitBadCommandLine;
     case vcl::CommandLine::Run:
         break;
     }

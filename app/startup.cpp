@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "application.h"
+#include "exitcodes.h"
 #include "unit1.h"
 #include "unit3.h"
 #include "unitv2.h"
@@ -24,5 +25,5 @@ void StartUp(int &argc, char **argv)
 void RunProgram()
 {
     Application->Run();
-    Halt(0);
+    Halt(ExitNormally);
 }

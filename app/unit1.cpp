@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include "exitcodes.h"
 #include "unit3.h"
 #include "unitv2.h"
 
@@ -28,7 +29,7 @@ void TForm1::BitBtn1Click(TObject *)
 
 void TForm1::BitBtn2Click(TObject *)
 {
-    Halt(0);
+    Halt(ExitNormally);
 }
 
 void TForm1::BitBtn3Click(TObject *)

@@ -1,5 +1,7 @@
 #include "unit3.h"
 
+#include "exitcodes.h"
+
 #include <string_view>
 
 extern const std::string_view Unit3Layout;
@@ -16,5 +18,5 @@ TForm3::TForm3(TComponent *Owner)
 
 void TForm3::BitBtn2Click(TObject *)
 {
-    Halt(3);
+    Halt(ExitFromRules);
 }

@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
                     !Form2->isVisible() || !window->isExposed() || Form2->PaintBox1->paintPending())
                     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                 for (int cell = 0; cell < 9 && !Form2->Label1->Visible(); ++cell) {
-                    if (State.Board[cell / 3][cell % 3] != Blank)
+                    if (Form2->game().board().at(Cells[cell]) != Mark::Blank)
                         continue;
                     const QPoint point = inBoardWindow(cellPoint(cell / 3 + 1, cell % 3 + 1));
                     QTest::mouseMove(window, point);

@@ -2,6 +2,7 @@
 #include "application.h"
 #include "board.h"
 #include "startup.h"
+#include "unit/board_text.h"
 #include "unitv2.h"
 
 #include <QApplication>
@@ -9,24 +10,12 @@
 
 namespace {
 
-void midGame()
-{
-    State = {};
-    State.ComputerMark = Cross;
-    State.PlayerMark = Nought;
-    LoadScoringTable(Cross);
-    const char *cells = "0  XX0   ";
-    for (int i = 0; i < 9; ++i)
-        State.Board[i / 3][i % 3] = cells[i];
-    State.MoveNumber = 5;
-}
-
 void Evaluation(benchmark::State &state)
 {
-    midGame();
-    std::int32_t scores[3][3];
+    const Board board = boardFrom("0__ XX0 ___");
+    const ScoringTable &table = ScoringTableFor(Mark::Cross);
     for (auto _ : state) {
-        ScoreCells(scores);
+        Scores scores = ScoreCells(board, Mark::Cross, table);
         benchmark::DoNotOptimize(scores);
     }
 }
@@ -37,12 +26,10 @@ void WholeGame(benchmark::State &state)
 {
     TPaintBox *box = Form2->PaintBox1;
     for (auto _ : state) {
-        State = {};
-        Form2->Label1->Hide();
-        Form2->PaintBx1Paint(box);
+        freshGame(Mark::Cross);
         while (!Form2->Label1->Visible()) {
             int cell = 0;
-            while (State.Board[cell / 3][cell % 3] != Blank)
+            while (Form2->game().board().at(Cells[cell]) != Mark::Blank)
                 ++cell;
             const QPoint point = cellPoint(cell / 3 + 1, cell % 3 + 1);
             Form2->PaintBox1MouseMove(box, 0, point.x(), point.y());

@@ -1,42 +1,12 @@
-// The board screen and the whole game: state, placement, random source, drawing, the computer
-// and the mouse.
+// The board screen: it turns the pointer's clicks into cells, asks the game, and draws what the
+// game holds.
 #pragma once
 
 #include "forms.h"
+#include "game.h"
 
-#include <cstdint>
-
-struct GameState
-{
-    char Board[3][3];
-    char Patterns[17][4]; // three marks and a terminating zero; empty until the first paint
-    std::int32_t Weights[17];
-    std::int32_t PointerX;
-    std::int32_t PointerY;
-    std::int32_t MoveNumber;
-    std::int32_t CellWidth;
-    std::int32_t CellHeight;
-    char ComputerMark;
-    char PlayerMark;
-};
-
-constexpr char Cross = 'X';
-constexpr char Nought = '0'; // the digit zero, not the letter
-constexpr char Blank = ' ';
-
-extern GameState State;
-extern std::uint32_t RandomSeed;
-
-bool TryPlace(char mark, int row, int column);
-std::int32_t RandomBelow(std::int32_t n);
-
-bool PutMark(char mark, int row, int column, TPaintBox *paintBox);
-void LoadScoringTable(char computerMark);
-// The score of every cell for the computer's next mark; taken cells score 0.
-void ScoreCells(std::int32_t Scores[3][3]);
-// The first cell in row order with the highest score; returns that score.
-std::int32_t SelectBest(const std::int32_t Scores[3][3], int &row, int &column);
-void ComputerMove(TPaintBox *paintBox);
+#include <QPoint>
+#include <QSize>
 
 constexpr vcl::AnsiText PlayerWon = "ПОЗДРАВЛЯЮ, ВЫ ВЫИГРАЛИ!!!";
 constexpr vcl::AnsiText ComputerWon = "ИЗВИНИТЕ, Я ВЫИГРАЛА!";
@@ -57,6 +27,29 @@ public:
     void PaintBox1Click(TObject *Sender);
     void BitBtn2Click(TObject *Sender);
     void Button1Click(TObject *Sender);
+
+    // What a click into the cell does, for keys and assistive tools as for the mouse: the
+    // person's mark and the computer's reply drawn, a result shown. False when refused: a taken
+    // cell, one off the board, a result showing, or before the board's first paint.
+    bool PlayCell(Cell cell);
+    // The original's PutMark: one mark of either side placed through the game, counted and drawn
+    // at once; false, and nothing drawn, for a taken cell or one off the board.
+    bool PutMark(Mark mark, Cell cell);
+
+    const Game &game() const { return GameState; }
+    // The pointer's last position over the board, as its mouse moves reported it.
+    QPoint pointer() const { return { PointerX, PointerY }; }
+    // The cell size the last paint measured; empty before the first paint.
+    QSize cellSize() const { return { CellWidth, CellHeight }; }
+
+private:
+    void DrawMark(Mark mark, Cell cell);
+
+    Game GameState;
+    int PointerX = 0;
+    int PointerY = 0;
+    int CellWidth = 0;
+    int CellHeight = 0;
 };
 
 extern TForm2 *Form2;

@@ -41,3 +41,15 @@ inline void clickCell(int row, int column)
     const QPoint point = cellPoint(row, column);
     clickBoard(point.x(), point.y());
 }
+
+// A fresh game with the computer on `computer` and no result showing, as the board's paint
+// starts it: through the board screen's own handlers, while the screen is not showing.
+inline void freshGame(Mark computer)
+{
+    Form2->PaintBx1Paint(Form2->PaintBox1); // the first paint settles the sides
+    if (Form2->game().over())
+        Form2->Button1Click(Form2->Button1); // "NEXT" hides the result and exchanges the sides
+    if (Form2->game().ComputerMark() != computer)
+        Form2->Button1Click(Form2->Button1);
+    Form2->PaintBx1Paint(Form2->PaintBox1);
+}

@@ -128,7 +128,6 @@ TBitBtn::TBitBtn(QWidget *parent)
 
 void TBitBtn::SetKind(TBitBtnKind kind)
 {
-    m_kind = kind;
     if (kind == bkCustom)
         return;
     const KindInfo &info = kindInfo(kind);
@@ -285,7 +284,6 @@ void TPaintBox::paintEvent(QPaintEvent *event)
             clear.setCompositionMode(QPainter::CompositionMode_Clear);
             clear.fillRect(area, Qt::transparent);
         }
-        Canvas.Font = font();
         Canvas.Brush.Color = Color;
         Canvas.setClip(area);
         m_painting = true;

@@ -24,7 +24,6 @@ public:
     // With AutoSize on, the label takes the size of its text; its left and top edges stay.
     void SetCaption(std::string_view caption);
     bool Visible() const { return !isHidden(); }
-    void SetVisible(bool visible) { setVisible(visible); }
     void Show() { setVisible(true); }
     void Hide() { setVisible(false); }
 
@@ -49,7 +48,6 @@ public:
     bool Cancel = false;
     TNotifyEvent OnClick;
 
-    void Click() { click(); }
     QChar accelerator() const;
 
 private:
@@ -61,16 +59,12 @@ class TBitBtn : public TButton
 public:
     explicit TBitBtn(QWidget *parent);
 
-    TBitBtnKind Kind() const { return m_kind; }
     // Gives the caption, glyph, default or cancel role and modal result of the kind.
     void SetKind(TBitBtnKind kind);
 
 protected:
     // The glyph and the caption, 4 pixels apart, centred together on the button.
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    TBitBtnKind m_kind = bkCustom;
 };
 
 // Lines set while the memo is hidden wait until it shows, so that start-up does not lay out the

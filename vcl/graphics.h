@@ -4,7 +4,6 @@
 
 #include "system.h"
 
-#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -27,7 +26,6 @@ class TCanvas
 public:
     TPen Pen;
     TBrush Brush;
-    QFont Font;
 
     void MoveTo(int X, int Y);
     void LineTo(int X, int Y);

@@ -1,7 +1,7 @@
 // Builds a form from its stored layout: the form's own properties, then each control from the
 // table of its class, tied to the form's member of the same name and its events to the form's
 // methods, then the tab order and the border. Any fault of a layout ends the program with one
-// message that names the property or component at fault.
+// message that names the property, component or field at fault.
 #include "cp1251.h"
 #include "dfm.h"
 #include "fonts.h"
@@ -344,6 +344,17 @@ QWidget *createControl(QWidget *parent, const vcl::dfm::Object &object,
     return control;
 }
 
+// A form's member that the layout names no component for would stay a null pointer.
+void requireFields(const vcl::dfm::Object &root, const std::vector<TFieldBinding> &fields)
+{
+    for (const TFieldBinding &field : fields) {
+        const auto named
+            = [&](const vcl::dfm::Object &object) { return object.name == field.name; };
+        if (std::none_of(root.children.begin(), root.children.end(), named))
+            badLayout("no component for field", field.name);
+    }
+}
+
 } // namespace
 
 void TForm::LoadLayout(std::string_view layout, const std::vector<TFieldBinding> &fields,
@@ -353,6 +364,7 @@ void TForm::LoadLayout(std::string_view layout, const std::vector<TFieldBinding>
     applyFormProperties(root);
     for (const vcl::dfm::Object &object : root.children)
         adopt(createControl(m_client, object, fields, handlers));
+    requireFields(root, fields);
     applyTabOrder(root);
     applyBorderStyle();
 }

@@ -1,4 +1,5 @@
 #include "harness.h"
+#include "unit/board_text.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -42,18 +43,17 @@ TEST_F(Board, TheFirstPaintSettlesTheSidesAndDrawsFrameGridAndCentreCross)
 {
     onBoard([] {
         EXPECT_EQ(BoardPaints, 1);
-        EXPECT_EQ(State.ComputerMark, Cross);
-        EXPECT_EQ(State.PlayerMark, Nought);
-        EXPECT_EQ(State.MoveNumber, 2);
+        EXPECT_EQ(Form2->game().ComputerMark(), Mark::Cross);
+        EXPECT_EQ(Form2->game().PlayerMark(), Mark::Nought);
+        EXPECT_EQ(Form2->game().MoveNumber(), 2);
         EXPECT_EQ(boardText(), "    X    ");
-        EXPECT_EQ(State.CellWidth, 221);
-        EXPECT_EQ(State.CellHeight, 160);
+        EXPECT_EQ(Form2->cellSize(), QSize(221, 160));
         // Drawn at the display's own density: crisp at any pixel ratio.
         const QImage &surface = Form2->PaintBox1->surface();
         EXPECT_EQ(surface.devicePixelRatio(), Form2->devicePixelRatioF());
         EXPECT_EQ(surface.size(), (QSizeF(664, 482) * surface.devicePixelRatio()).toSize());
-        EXPECT_STREQ(State.Patterns[0], "000");
-        EXPECT_EQ(State.Weights[4], 1000);
+        EXPECT_EQ(textOf(Form2->game().scoringTable()[0].pattern), "000");
+        EXPECT_EQ(Form2->game().scoringTable()[4].weight, ComputersLine);
 
         // Frame through (0,0), (0,482), (664,482), (664,0); grid lines to the box's edges.
         const struct
@@ -95,9 +95,9 @@ TEST_F(Board, PutMarkDrawsANoughtFilledWithTheBrushAndCountsTheMove)
 {
     onBoard([] {
         TPaintBox *box = Form2->PaintBox1;
-        ASSERT_TRUE(PutMark(Nought, 3, 1, box));
-        EXPECT_EQ(State.MoveNumber, 3);
-        EXPECT_EQ(State.Board[2][0], Nought);
+        ASSERT_TRUE(Form2->PutMark(Mark::Nought, { 2, 0 }));
+        EXPECT_EQ(Form2->game().MoveNumber(), 3);
+        EXPECT_EQ(Form2->game().board().at({ 2, 0 }), Mark::Nought);
         // Inscribed in 0, 320, 221, 480: outlined green, filled with the brush.
         EXPECT_EQ(at(110, 400), brush);
         EXPECT_EQ(at(110, 322), green);
@@ -106,18 +106,18 @@ TEST_F(Board, PutMarkDrawsANoughtFilledWithTheBrushAndCountsTheMove)
         EXPECT_TRUE(empty(20, 340)) << "the corner outside the ellipse";
 
         const QImage before = box->surface();
-        EXPECT_FALSE(PutMark(Nought, 3, 1, box));
-        EXPECT_FALSE(PutMark(Cross, 3, 1, box));
-        EXPECT_FALSE(PutMark(Cross, 4, 1, box));
-        EXPECT_EQ(State.MoveNumber, 3);
+        EXPECT_FALSE(Form2->PutMark(Mark::Nought, { 2, 0 }));
+        EXPECT_FALSE(Form2->PutMark(Mark::Cross, { 2, 0 }));
+        EXPECT_FALSE(Form2->PutMark(Mark::Cross, { 3, 0 }));
+        EXPECT_EQ(Form2->game().MoveNumber(), 3);
         EXPECT_EQ(box->surface(), before);
 
-        ASSERT_TRUE(PutMark(Cross, 1, 3, box)); // corner to corner of the cell
+        ASSERT_TRUE(Form2->PutMark(Mark::Cross, { 0, 2 })); // corner to corner of the cell
         EXPECT_EQ(at(444, 2), green);
         EXPECT_EQ(at(553, 80), green);
         EXPECT_EQ(at(660, 157), green);
         EXPECT_EQ(at(444, 157), green);
-        EXPECT_EQ(State.MoveNumber, 4);
+        EXPECT_EQ(Form2->game().MoveNumber(), 4);
         EXPECT_EQ(BoardPaints, 1) << "drawing a mark is not a paint";
     });
 }
@@ -132,10 +132,10 @@ TEST_F(Board, WithTheComputerOnNoughtsTheBoardStartsEmpty)
         .then([] { clickWidget(Form1->BitBtn1); })
         .when(boardReady)
         .then([] {
-            EXPECT_EQ(State.ComputerMark, Nought);
-            EXPECT_EQ(State.MoveNumber, 1);
+            EXPECT_EQ(Form2->game().ComputerMark(), Mark::Nought);
+            EXPECT_EQ(Form2->game().MoveNumber(), 1);
             EXPECT_EQ(boardText(), "         ");
-            EXPECT_STREQ(State.Patterns[0], "XXX");
+            EXPECT_EQ(textOf(Form2->game().scoringTable()[0].pattern), "XXX");
             EXPECT_EQ(at(221, 80), purple);
             EXPECT_TRUE(empty(331, 240)) << "no centre cross";
             Form2->close();
@@ -171,8 +171,8 @@ TEST_F(Board, WindowActionsKeepTheGameInProgress)
     QImage drawn;
     Script script;
     script.then([] { clickWidget(Form1->BitBtn1); }).when(boardReady).then([&] {
-        PutMark(Nought, 1, 1, Form2->PaintBox1);
-        PutMark(Cross, 3, 3, Form2->PaintBox1);
+        Form2->PutMark(Mark::Nought, { 0, 0 });
+        Form2->PutMark(Mark::Cross, { 2, 2 });
         drawn = Form2->PaintBox1->surface();
     });
     // Each action a step of its own, so the window system has answered it before the checks.
@@ -181,7 +181,7 @@ TEST_F(Board, WindowActionsKeepTheGameInProgress)
             SCOPED_TRACE(action.name);
             EXPECT_EQ(BoardPaints, 1);
             EXPECT_EQ(boardText(), "0   X   X");
-            EXPECT_EQ(State.MoveNumber, 4);
+            EXPECT_EQ(Form2->game().MoveNumber(), 4);
             EXPECT_EQ(Form2->PaintBox1->surface(), drawn) << "the marks are still on the screen";
         });
     }
@@ -190,8 +190,8 @@ TEST_F(Board, WindowActionsKeepTheGameInProgress)
             scrollArea()->horizontalScrollBar()->setValue(0);
             scrollArea()->verticalScrollBar()->setValue(0);
             clickBoard(100, 250); // the game goes on: the person's nought, the computer's reply
-            EXPECT_EQ(State.Board[1][0], Nought);
-            EXPECT_EQ(State.MoveNumber, 6);
+            EXPECT_EQ(Form2->game().board().at({ 1, 0 }), Mark::Nought);
+            EXPECT_EQ(Form2->game().MoveNumber(), 6);
             EXPECT_EQ(BoardPaints, 1);
             Form2->close();
         })
@@ -204,13 +204,13 @@ TEST_F(Board, ShowingTheResultRepaintsOnlyInsideTheLabelsBox)
 {
     onBoard([] {
         TPaintBox *box = Form2->PaintBox1;
-        PutMark(Nought, 2, 1, box); // under the label's box
-        PutMark(Cross, 3, 3, box); // far from it
+        Form2->PutMark(Mark::Nought, { 1, 0 }); // under the label's box
+        Form2->PutMark(Mark::Cross, { 2, 2 }); // far from it
         Form2->Label1->SetCaption(Draw);
         Form2->Label1->Show();
         settle();
         EXPECT_EQ(BoardPaints, 2);
-        EXPECT_EQ(State.MoveNumber, 2) << "the paint started a fresh game";
+        EXPECT_EQ(Form2->game().MoveNumber(), 2) << "the paint started a fresh game";
         EXPECT_EQ(boardText(), "    X    ");
 
         const QRect label = Form2->Label1->geometry().translated(-box->pos());
@@ -234,17 +234,17 @@ TEST_F(Board, HoverFocusAndKeysDoNotPaintTheBoard)
             QTest::mouseMove(window, Form2->PaintBox1->mapTo(Form2, QPoint(100, 100)));
             settle();
         }
-        EXPECT_EQ(State.PointerX, 100) << "the moves reached the board";
+        EXPECT_EQ(Form2->pointer().x(), 100) << "the moves reached the board";
         pressKey(Qt::Key_Tab);
         pressKey(Qt::Key_Tab);
         pressKey(Qt::Key_Right);
         pressKey(Qt::Key_X);
-        PutMark(Nought, 1, 1, Form2->PaintBox1);
+        Form2->PutMark(Mark::Nought, { 0, 0 });
         Form2->update();
         Form2->PaintBox1->update();
         settle();
         EXPECT_EQ(BoardPaints, 1);
-        EXPECT_EQ(State.MoveNumber, 3);
+        EXPECT_EQ(Form2->game().MoveNumber(), 3);
     });
 }
 
@@ -259,16 +259,15 @@ TEST_F(Board, RestoredWithScrollBarsTheBoardKeepsItsSize)
         EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
         EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
         EXPECT_EQ(Form2->PaintBox1->size(), QSize(664, 482));
-        EXPECT_EQ(State.CellWidth, 221);
-        EXPECT_EQ(State.CellHeight, 160);
+        EXPECT_EQ(Form2->cellSize(), QSize(221, 160));
 
         const int paints = BoardPaints;
-        PutMark(Nought, 1, 1, Form2->PaintBox1);
+        Form2->PutMark(Mark::Nought, { 0, 0 });
         scroll->horizontalScrollBar()->setValue(200);
         scroll->verticalScrollBar()->setValue(100);
         settle();
         EXPECT_EQ(BoardPaints, paints) << "scrolling only shows what is drawn";
-        EXPECT_EQ(State.Board[0][0], Nought);
+        EXPECT_EQ(Form2->game().board().at({ 0, 0 }), Mark::Nought);
     });
 }
 

@@ -3,6 +3,7 @@
 // sequence runs in a child process and ends there, with the exit code of the screen it was
 // left from. Replay a failure with TAVROLI_FUZZ_SEED=<seed> TAVROLI_FUZZ_EVENTS=<n>, and
 // TAVROLI_FUZZ_TRACE=1 to see every action.
+#include "exitcodes.h"
 #include "harness.h"
 #include "startup.h"
 
@@ -39,27 +40,29 @@ Report *report = nullptr;
 
 void checkInvariants()
 {
-    const char *cells = &State.Board[0][0];
-    if (State.ComputerMark == 0) {
+    const Game &game = Form2->game();
+    const Board &board = game.board();
+    if (!game.started()) {
         // Not painted yet: untouched, or blanked by a "NEXT" that came before the first paint.
-        for (int i = 0; i < 9; ++i)
-            if (cells[i] != cells[0] || (cells[i] != '\0' && cells[i] != Blank))
+        const Mark first = board.at(Cells[0]);
+        for (const Cell cell : Cells) {
+            if (board.at(cell) != first || (first != Mark::None && first != Mark::Blank))
                 fail("the board changed before its first paint");
-        if (State.MoveNumber != (cells[0] == Blank ? 1 : 0))
+        }
+        if (game.MoveNumber() != (first == Mark::Blank ? 1 : 0))
             fail("MoveNumber changed before the first paint");
     } else {
-        int marks = 0;
-        for (int i = 0; i < 9; ++i) {
-            if (cells[i] != Blank && cells[i] != Cross && cells[i] != Nought)
+        for (const Cell cell : Cells) {
+            const Mark mark = board.at(cell);
+            if (mark != Mark::Blank && mark != Mark::Cross && mark != Mark::Nought)
                 fail("a cell holds neither a blank nor a mark");
-            marks += cells[i] != Blank;
         }
-        if (State.MoveNumber != marks + 1)
+        if (game.MoveNumber() != board.count(Mark::Cross) + board.count(Mark::Nought) + 1)
             fail("MoveNumber is not 1 plus the marks placed");
-        if (State.ComputerMark == State.PlayerMark
-            || (State.ComputerMark != Cross && State.ComputerMark != Nought))
+        if (game.ComputerMark() == game.PlayerMark()
+            || (game.ComputerMark() != Mark::Cross && game.ComputerMark() != Mark::Nought))
             fail("the sides are not the two marks");
-        if (hasLine(State.PlayerMark))
+        if (board.hasLine(game.PlayerMark()))
             fail("the person completed a line");
     }
     if (showing(Form2) && showing(Form3))
@@ -72,7 +75,7 @@ void checkInvariants()
 int exitCodeNow()
 {
     TForm *modal = Application->ModalForm();
-    return modal == Form2 ? 2 : modal == Form3 ? 3 : 0;
+    return modal == Form2 ? ExitFromBoard : modal == Form3 ? ExitFromRules : ExitNormally;
 }
 
 class Storm

@@ -15,8 +15,6 @@ int BoardPaints = 0;
 
 void ProgramTest::SetUp()
 {
-    State = {};
-    RandomSeed = 0;
     BoardPaints = 0;
     StartUp(argc, argv);
     TNotifyEvent paint = Form2->PaintBox1->OnPaint;
@@ -96,24 +94,15 @@ bool showing(const TForm *form)
 
 std::string boardText()
 {
-    return std::string(&State.Board[0][0], 9);
-}
-
-bool hasLine(char mark)
-{
-    static constexpr int lines[8][3] = { { 0, 1, 2 }, { 3, 4, 5 }, { 6, 7, 8 }, { 0, 3, 6 },
-        { 1, 4, 7 }, { 2, 5, 8 }, { 0, 4, 8 }, { 2, 4, 6 } };
-    const char *cells = &State.Board[0][0];
-    for (const auto &line : lines) {
-        if (cells[line[0]] == mark && cells[line[1]] == mark && cells[line[2]] == mark)
-            return true;
-    }
-    return false;
+    std::string text;
+    for (const Cell cell : Cells)
+        text += char(Form2->game().board().at(cell));
+    return text;
 }
 
 bool boardReady()
 {
-    return showing(Form2) && !Form2->PaintBox1->paintPending() && State.MoveNumber >= 1;
+    return showing(Form2) && !Form2->PaintBox1->paintPending() && Form2->game().MoveNumber() >= 1;
 }
 
 void settle()

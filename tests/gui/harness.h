@@ -12,7 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-// Each test starts the program afresh: the three screens created, the game state zero.
+// Each test starts the program afresh: the three screens created, the game as at a run's start.
 class ProgramTest : public ::testing::Test
 {
 protected:
@@ -60,8 +60,6 @@ extern int BoardPaints;
 bool showing(const TForm *form);
 // The nine cells row by row, as one string.
 std::string boardText();
-// Whether the mark fills a row, a column or a diagonal.
-bool hasLine(char mark);
 // Shown and drawn: the board's paint has run since it was last shown.
 bool boardReady();
 void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

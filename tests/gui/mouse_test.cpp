@@ -9,16 +9,6 @@ namespace {
 
 using Mouse = ProgramTest;
 
-// The board as its paint leaves it with the person on crosses: empty, so any cell is free.
-void freshBoardPersonOnCrosses()
-{
-    State = {};
-    State.ComputerMark = Nought;
-    State.PlayerMark = Cross;
-    Form2->Label1->Hide();
-    Form2->PaintBx1Paint(Form2->PaintBox1);
-}
-
 void moveAndClick(int x, int y)
 {
     Form2->PaintBox1MouseMove(Form2->PaintBox1, 0, x, y);
@@ -51,46 +41,47 @@ TEST_F(Mouse, ThePointerPositionMapsToACell)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-        freshBoardPersonOnCrosses();
+        freshGame(Mark::Nought); // empty, so any cell is free
         moveAndClick(c.x, c.y);
         if (c.row == 0) {
             EXPECT_EQ(boardText(), "         ");
-            EXPECT_EQ(State.MoveNumber, 1);
+            EXPECT_EQ(Form2->game().MoveNumber(), 1);
         } else {
-            EXPECT_EQ(State.Board[c.row - 1][c.column - 1], Cross);
-            EXPECT_EQ(State.MoveNumber, 3) << "the computer answered at once";
+            EXPECT_EQ(Form2->game().board().at({ c.row - 1, c.column - 1 }), Mark::Cross);
+            EXPECT_EQ(Form2->game().MoveNumber(), 3) << "the computer answered at once";
         }
     }
 }
 
 TEST_F(Mouse, TheClickUsesTheLastMouseMove)
 {
-    freshBoardPersonOnCrosses();
+    freshGame(Mark::Nought);
     Form2->PaintBox1MouseMove(Form2->PaintBox1, 0, 300, 100);
     Form2->PaintBox1MouseMove(Form2->PaintBox1, 0, 50, 400); // the last one counts
     Form2->PaintBox1Click(Form2->PaintBox1);
-    EXPECT_EQ(State.Board[2][0], Cross);
-    EXPECT_EQ(State.Board[1][1], Nought);
+    EXPECT_EQ(Form2->game().board().at({ 2, 0 }), Mark::Cross);
+    EXPECT_EQ(Form2->game().board().at(Centre), Mark::Nought);
 }
 
 TEST_F(Mouse, AClickBeforeTheFirstPaintPlacesNothing)
 {
-    ASSERT_EQ(State.CellWidth, 0);
+    ASSERT_TRUE(Form2->cellSize().isEmpty());
     moveAndClick(300, 100);
-    EXPECT_EQ(State.MoveNumber, 0);
+    EXPECT_EQ(Form2->game().MoveNumber(), 0);
+    EXPECT_FALSE(Form2->PlayCell({ 0, 1 }));
     EXPECT_FALSE(Form2->Label1->Visible());
 }
 
 TEST_F(Mouse, AClickOnAMarkedCellChangesNothing)
 {
-    freshBoardPersonOnCrosses();
+    freshGame(Mark::Nought);
     moveAndClick(100, 100); // cross at (1,1), nought answers in the centre
     const std::string board = boardText();
     const QImage screen = Form2->PaintBox1->surface();
     for (const QPoint p : { QPoint(100, 100), QPoint(331, 240) }) {
         moveAndClick(p.x(), p.y());
         EXPECT_EQ(boardText(), board);
-        EXPECT_EQ(State.MoveNumber, 3);
+        EXPECT_EQ(Form2->game().MoveNumber(), 3);
         EXPECT_EQ(Form2->PaintBox1->surface(), screen);
     }
 }
@@ -108,18 +99,18 @@ TEST_F(Mouse, ThePointerIsReportedWhereTheBoardAppearsOrScrollsUnderIt)
         })
         .when(boardReady)
         .then([&] {
-            EXPECT_EQ(QPoint(State.PointerX, State.PointerY), cell21);
+            EXPECT_EQ(Form2->pointer(), cell21);
             Form2->PaintBox1Click(Form2->PaintBox1);
-            EXPECT_EQ(State.Board[1][0], Nought) << "under the pointer";
+            EXPECT_EQ(Form2->game().board().at({ 1, 0 }), Mark::Nought) << "under the pointer";
             Form2->showNormal(); // the window moves and shrinks under the pointer
         })
         .then([&] {
             const QPoint pointer = Form2->PaintBox1->mapFromGlobal(QCursor::pos());
-            EXPECT_EQ(QPoint(State.PointerX, State.PointerY), pointer);
+            EXPECT_EQ(Form2->pointer(), pointer);
             auto *scroll = Form2->findChild<QScrollArea *>();
             scroll->horizontalScrollBar()->setValue(200);
             scroll->verticalScrollBar()->setValue(100);
-            EXPECT_EQ(QPoint(State.PointerX, State.PointerY), pointer + QPoint(200, 100));
+            EXPECT_EQ(Form2->pointer(), pointer + QPoint(200, 100));
             Form2->close();
         })
         .when([] { return !showing(Form2); })
@@ -130,7 +121,7 @@ TEST_F(Mouse, ThePointerIsReportedWhereTheBoardAppearsOrScrollsUnderIt)
 // Whole games with real mouse events on the shown board, "NEXT" between them.
 TEST_F(Mouse, GamesAlternateSidesAndEndWithAResult)
 {
-    std::vector<char> computerSides;
+    std::vector<Mark> computerSides;
     const auto playUntilResult = [] {
         for (int cell = 0; cell < 9 && !Form2->Label1->Visible(); ++cell) {
             clickCell(cell / 3 + 1, cell % 3 + 1);
@@ -142,11 +133,12 @@ TEST_F(Mouse, GamesAlternateSidesAndEndWithAResult)
             .then([] { clickWidget(Form1->BitBtn1); })
             .when(boardReady)
             .then([&] {
-                computerSides.push_back(State.ComputerMark);
-                EXPECT_EQ(State.MoveNumber, State.ComputerMark == Cross ? 2 : 1);
+                const Game &game = Form2->game();
+                computerSides.push_back(game.ComputerMark());
+                EXPECT_EQ(game.MoveNumber(), game.ComputerMark() == Mark::Cross ? 2 : 1);
                 playUntilResult();
                 ASSERT_TRUE(Form2->Label1->Visible())
-                    << boardText() << " " << State.MoveNumber << " " << BoardPaints;
+                    << boardText() << " " << game.MoveNumber() << " " << BoardPaints;
                 const AnsiString message = Form2->Label1->Caption();
                 EXPECT_TRUE(
                     message == std::string_view(ComputerWon) || message == std::string_view(Draw));
@@ -158,11 +150,11 @@ TEST_F(Mouse, GamesAlternateSidesAndEndWithAResult)
                 clickWidget(Form2->Button1);
                 EXPECT_FALSE(Form2->Label1->Visible());
                 EXPECT_EQ(boardText(), "         ");
-                EXPECT_EQ(State.MoveNumber, 1);
+                EXPECT_EQ(game.MoveNumber(), 1);
             });
     }
     script.when([] { return !showing(Form2); }).then([] { Form1->close(); }).run();
-    EXPECT_EQ(computerSides, (std::vector<char> { Cross, Nought, Cross }));
+    EXPECT_EQ(computerSides, (std::vector<Mark> { Mark::Cross, Mark::Nought, Mark::Cross }));
 }
 
 TEST_F(Mouse, NextInTheMiddleOfAGameDropsItAndSwapsTheSides)
@@ -172,19 +164,19 @@ TEST_F(Mouse, NextInTheMiddleOfAGameDropsItAndSwapsTheSides)
         .when(boardReady)
         .then([] {
             clickBoard(60, 60);
-            ASSERT_EQ(State.MoveNumber, 4);
+            ASSERT_EQ(Form2->game().MoveNumber(), 4);
             clickWidget(Form2->Button1);
         })
         .when([] { return !showing(Form2); })
         .then([] {
-            EXPECT_EQ(State.ComputerMark, Nought);
-            EXPECT_EQ(State.PlayerMark, Cross);
+            EXPECT_EQ(Form2->game().ComputerMark(), Mark::Nought);
+            EXPECT_EQ(Form2->game().PlayerMark(), Mark::Cross);
             clickWidget(Form1->BitBtn1);
         })
         .when(boardReady)
         .then([] {
             EXPECT_EQ(boardText(), "         ");
-            EXPECT_EQ(State.MoveNumber, 1);
+            EXPECT_EQ(Form2->game().MoveNumber(), 1);
             Form2->close();
         })
         .when([] { return !showing(Form2); })
@@ -218,9 +210,9 @@ TEST_F(Mouse, AClickRightBehindNextDoesNotReachTheBoard)
         })
         .when([] { return !showing(Form2); })
         .then([] {
-            EXPECT_EQ(State.ComputerMark, Nought);
+            EXPECT_EQ(Form2->game().ComputerMark(), Mark::Nought);
             EXPECT_EQ(boardText(), "         ");
-            EXPECT_EQ(State.MoveNumber, 1);
+            EXPECT_EQ(Form2->game().MoveNumber(), 1);
             Form1->close();
         })
         .run();
@@ -241,11 +233,11 @@ TEST_F(Mouse, LeavingByTheCloseButtonKeepsTheSidesAndTheResult)
         .then([] { clickWidget(Form1->BitBtn1); })
         .when(boardReady)
         .then([] {
-            EXPECT_EQ(State.ComputerMark, Cross);
+            EXPECT_EQ(Form2->game().ComputerMark(), Mark::Cross);
             EXPECT_TRUE(Form2->Label1->Visible());
             EXPECT_EQ(boardText(), "    X    ") << "a new board lies under the result";
             clickBoard(60, 60);
-            EXPECT_EQ(State.MoveNumber, 2) << "clicks stay ignored until NEXT";
+            EXPECT_EQ(Form2->game().MoveNumber(), 2) << "clicks stay ignored until NEXT";
             Form2->close();
         })
         .when([] { return !showing(Form2); })

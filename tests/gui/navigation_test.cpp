@@ -1,3 +1,4 @@
+#include "exitcodes.h"
 #include "harness.h"
 
 #include <QApplication>
@@ -180,21 +181,24 @@ void openRules(Script &script)
 // Every way out of the program, with the code it must end with.
 const Journey exits[] = {
     { "title Cancel",
-        [](Script &s) { s.when(titleOnly).then([] { clickWidget(Form1->BitBtn2); }); }, 0 },
-    { "title closed", [](Script &s) { s.when(titleOnly).then([] { Form1->close(); }); }, 0 },
-    { "title Esc", [](Script &s) { s.when(titleOnly).then([] { pressKey(Qt::Key_Escape); }); }, 0 },
+        [](Script &s) { s.when(titleOnly).then([] { clickWidget(Form1->BitBtn2); }); },
+        ExitNormally },
+    { "title closed", [](Script &s) { s.when(titleOnly).then([] { Form1->close(); }); },
+        ExitNormally },
+    { "title Esc", [](Script &s) { s.when(titleOnly).then([] { pressKey(Qt::Key_Escape); }); },
+        ExitNormally },
     { "board exit button",
         [](Script &s) {
             openBoard(s);
             s.then([] { clickWidget(Form2->BitBtn2); });
         },
-        2 },
+        ExitFromBoard },
     { "board Enter at first showing",
         [](Script &s) {
             openBoard(s);
             s.then([] { pressKey(Qt::Key_Return); });
         },
-        2 },
+        ExitFromBoard },
     { "board Esc with the focus on NEXT",
         [](Script &s) {
             openBoard(s);
@@ -203,19 +207,19 @@ const Journey exits[] = {
                 pressKey(Qt::Key_Escape);
             });
         },
-        2 },
+        ExitFromBoard },
     { "rules Cancel",
         [](Script &s) {
             openRules(s);
             s.then([] { clickWidget(Form3->BitBtn2); });
         },
-        3 },
+        ExitFromRules },
     { "rules Esc",
         [](Script &s) {
             openRules(s);
             s.then([] { pressKey(Qt::Key_Escape); });
         },
-        3 },
+        ExitFromRules },
     { "rules Space on Cancel",
         [](Script &s) {
             openRules(s);
@@ -225,7 +229,7 @@ const Journey exits[] = {
                 pressKey(Qt::Key_Space);
             });
         },
-        3 },
+        ExitFromRules },
 };
 
 TEST_F(Navigation, EveryWayOutEndsWithItsExitCode)

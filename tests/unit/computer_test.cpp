@@ -1,102 +1,154 @@
-#include "unitv2.h"
+#include "board_text.h"
+#include "computer.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
-#include <string>
 
 namespace {
 
-// A board written row by row, rows apart by a blank: "X__ _0_ __X"; '_' is an empty cell.
-void setBoard(const std::string &rows, char computer)
+TEST(RandomSource, RepeatsTheSameSequenceEveryRun)
 {
-    State = {};
-    State.ComputerMark = computer;
-    State.PlayerMark = computer == Cross ? Nought : Cross;
-    LoadScoringTable(computer);
-    int cell = 0;
-    for (const char c : rows) {
-        if (c == ' ')
-            continue;
-        State.Board[cell / 3][cell % 3] = c == '_' ? Blank : c;
-        ++cell;
+    RandomSource random;
+    const std::int32_t expected[] = { 0, 0, 3, 0, 1, 2, 1, 0 };
+    for (const std::int32_t value : expected)
+        EXPECT_EQ(random.RandomBelow(4), value);
+
+    RandomSource ones;
+    for (int i = 0; i < 1000; ++i) {
+        const std::uint32_t before = ones.RandomSeed();
+        EXPECT_EQ(ones.RandomBelow(1), 0);
+        EXPECT_EQ(ones.RandomSeed(), before * RandomSource::Multiplier + RandomSource::Increment);
     }
-    ASSERT_EQ(cell, 9);
+}
+
+TEST(RandomSource, StaysBelowItsBound)
+{
+    RandomSource random;
+    for (const std::int32_t n : { 2, 3, 4, 7, 1000, 2147483647 }) {
+        std::int32_t highest = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const std::int32_t value = random.RandomBelow(n);
+            ASSERT_GE(value, 0);
+            ASSERT_LT(value, n);
+            highest = std::max(highest, value);
+        }
+        EXPECT_GE(highest, n / 2) << "draws cover the range for " << n;
+    }
 }
 
 TEST(ScoringTable, BothVariantsMatchEachOtherWithTheMarksExchanged)
 {
-    LoadScoringTable(Cross);
-    GameState forCross = State;
-    LoadScoringTable(Nought);
-    for (int k = 0; k < 17; ++k) {
+    const ScoringTable &forCross = ScoringTableFor(Mark::Cross);
+    const ScoringTable &forNought = ScoringTableFor(Mark::Nought);
+    EXPECT_EQ(textOf(forCross[0].pattern), "000");
+    EXPECT_EQ(forCross[0].weight, 10000);
+    for (std::size_t k = 0; k < forNought.size(); ++k) {
         SCOPED_TRACE(k + 1);
-        EXPECT_EQ(std::string(State.Patterns[k]).size(), 3u);
-        EXPECT_EQ(State.Weights[k], forCross.Weights[k]);
-        std::string swapped = forCross.Patterns[k];
-        for (char &c : swapped)
-            c = c == Cross ? Nought : c == Nought ? Cross : c;
-        if (k < 11) {
-            EXPECT_EQ(std::string(State.Patterns[k]), swapped);
+        EXPECT_EQ(forNought[k].weight, forCross[k].weight);
+        std::array<Mark, 3> swapped = forCross[k].pattern;
+        for (Mark &mark : swapped) {
+            mark = mark == Mark::Cross ? Mark::Nought : mark == Mark::Nought ? Mark::Cross : mark;
         }
-        for (int other = 0; other < k; ++other) {
-            EXPECT_STRNE(State.Patterns[k], State.Patterns[other]);
+        if (k < 11) {
+            EXPECT_EQ(forNought[k].pattern, swapped);
+        }
+        for (std::size_t other = 0; other < k; ++other) {
+            EXPECT_NE(forNought[k].pattern, forNought[other].pattern);
+            EXPECT_NE(forCross[k].pattern, forCross[other].pattern);
         }
     }
     // The six mixed texts are the same in both variants, rows 16 and 17 in the other order.
-    for (int k = 11; k < 15; ++k)
-        EXPECT_STREQ(State.Patterns[k], forCross.Patterns[k]);
-    EXPECT_STREQ(State.Patterns[15], forCross.Patterns[16]);
-    EXPECT_STREQ(State.Patterns[16], forCross.Patterns[15]);
+    for (std::size_t k = 11; k < 15; ++k)
+        EXPECT_EQ(forNought[k].pattern, forCross[k].pattern);
+    EXPECT_EQ(forNought[15].pattern, forCross[16].pattern);
+    EXPECT_EQ(forNought[16].pattern, forCross[15].pattern);
+}
+
+struct Position
+{
+    const char *board;
+    Mark computer;
+    std::int32_t scores[3][3];
+};
+
+void expectScores(const Position &position)
+{
+    const Board board = boardFrom(position.board);
+    ASSERT_EQ(textOf(board), position.board);
+    const Scores scores = ScoreCells(board, position.computer, ScoringTableFor(position.computer));
+    for (const Cell cell : Cells) {
+        EXPECT_EQ(scores.at(cell), position.scores[cell.row][cell.column])
+            << "cell " << testing::PrintToString(cell);
+    }
 }
 
 TEST(Computer, ScoresEveryCellAndChoosesTheFirstBest)
 {
     const struct
     {
-        const char *board;
-        char computer;
-        std::int32_t scores[3][3];
-        int row, column;
+        Position position;
+        Cell best;
     } cases[] = {
         // Four cells tie at 112; lines 6 to 8 counting 3 less keep (1,3) and (3,1) behind.
-        { "X__ _0_ __X", Nought, { { 0, 112, 111 }, { 112, 0, 112 }, { 111, 112, 0 } }, 1, 2 },
+        { { "X__ _0_ __X", Mark::Nought, { { 0, 112, 111 }, { 112, 0, 112 }, { 111, 112, 0 } } },
+            { 0, 1 } },
         // Two 29s: the earlier one.
-        { "0__ _X0 __X", Cross, { { 0, 23, 17 }, { 8, 0, 0 }, { 29, 29, 0 } }, 3, 1 },
+        { { "0__ _X0 __X", Mark::Cross, { { 0, 23, 17 }, { 8, 0, 0 }, { 29, 29, 0 } } }, { 2, 0 } },
         // A weight-1 match on a diagonal adds -2: scores can be negative.
-        { "__X _0_ ___", Nought, { { 11, 15, 0 }, { 11, 0, 15 }, { -1, 11, 11 } }, 1, 2 },
+        { { "__X _0_ ___", Mark::Nought, { { 11, 15, 0 }, { 11, 0, 15 }, { -1, 11, 11 } } },
+            { 0, 1 } },
         // Completing the diagonal scores only 997.
-        { "0__ _0_ ___", Nought, { { 0, 27, 24 }, { 27, 0, 17 }, { 24, 17, 997 } }, 3, 3 },
+        { { "0__ _0_ ___", Mark::Nought, { { 0, 27, 24 }, { 27, 0, 17 }, { 24, 17, 997 } } },
+            { 2, 2 } },
         // A full board: nothing to score, the first cell is chosen.
-        { "X0X 0X0 0X0", Nought, { { 0, 0, 0 }, { 0, 0, 0 }, { 0, 0, 0 } }, 1, 1 },
-        { "___ ___ ___", Cross, { { 0, 0, 0 }, { 0, 0, 0 }, { 0, 0, 0 } }, 1, 1 },
+        { { "X0X 0X0 0X0", Mark::Nought, { { 0, 0, 0 }, { 0, 0, 0 }, { 0, 0, 0 } } }, { 0, 0 } },
+        { { "___ ___ ___", Mark::Cross, { { 0, 0, 0 }, { 0, 0, 0 }, { 0, 0, 0 } } }, { 0, 0 } },
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.board);
-        setBoard(c.board, c.computer);
-        const GameState before = State;
-        std::int32_t scores[3][3];
-        ScoreCells(scores);
-        for (int r = 0; r < 3; ++r)
-            for (int col = 0; col < 3; ++col)
-                EXPECT_EQ(scores[r][col], c.scores[r][col]) << "cell " << r + 1 << "," << col + 1;
-        EXPECT_EQ(0, memcmp(before.Board, State.Board, sizeof State.Board))
-            << "trial marks are taken back";
-        EXPECT_EQ(State.MoveNumber, before.MoveNumber);
-        int row = 0;
-        int column = 0;
-        SelectBest(scores, row, column);
-        EXPECT_EQ(row, c.row);
-        EXPECT_EQ(column, c.column);
+        SCOPED_TRACE(c.position.board);
+        expectScores(c.position);
+        const Board board = boardFrom(c.position.board);
+        const Best best = SelectBest(
+            ScoreCells(board, c.position.computer, ScoringTableFor(c.position.computer)));
+        EXPECT_EQ(best.cell, c.best);
+        EXPECT_EQ(best.score, c.position.scores[c.best.row][c.best.column]);
     }
 }
 
+// P P P matches no line through the scored cell, which holds the computer's mark: the person's
+// row adds PersonsLine to every empty cell alike, on top of what the cell scores otherwise.
 TEST(Computer, ACompletedLineOfThePersonsAddsToEveryCell)
 {
-    setBoard("XXX 00_ ___", Nought);
-    std::int32_t scores[3][3];
-    ScoreCells(scores);
-    int row = 0;
-    int column = 0;
-    EXPECT_GE(SelectBest(scores, row, column), 10000);
+    expectScores(
+        { "XXX 00_ ___", Mark::Nought, { { 0, 0, 0 }, { 0, 0, 11016 }, { 10015, 10017, 10023 } } });
+}
+
+TEST(Computer, TheOpeningReplyIsTheCentreElseACornerDrawnByPairs)
+{
+    const struct
+    {
+        const char *board;
+        Cell reply;
+        int draws;
+    } cases[] = {
+        { "X__ ___ ___", Centre, 0 },
+        { "___ __X ___", Centre, 0 },
+        // Draws 0,0 / 3,0 / 1,2 / 1,0 / 1,1: the first corner after start-up is (1,1).
+        { "___ _X_ ___", { 0, 0 }, 10 },
+        { "_0_ _X_ ___", { 0, 0 }, 10 },
+        // (1,1) taken: 0,1 / 0,3 / 0,1 / 3,1 go on to (3,1).
+        { "0__ _X_ ___", { 2, 0 }, 18 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.board);
+        RandomSource random;
+        EXPECT_EQ(OpeningReply(boardFrom(c.board), random), c.reply);
+        RandomSource expected;
+        for (int i = 0; i < c.draws; ++i)
+            expected.RandomBelow(4);
+        EXPECT_EQ(random.RandomSeed(), expected.RandomSeed())
+            << "the centre draws nothing; a corner two draws a try";
+    }
 }
 
 } // namespace

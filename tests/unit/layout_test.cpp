@@ -139,6 +139,9 @@ TEST(Layout, ABadLayoutEndsTheProgramNamingWhatIsWrong)
             "stored layout: unknown component class 'TEdit'" },
         { "object Form1: TForm1\n  object Label1: TButton\n  end\nend\n",
             "stored layout: component of the wrong class 'Label1'" },
+        // The form's PaintBox1 would stay a null pointer.
+        { "object Form1: TForm1\n  object Label1: TLabel\n  end\nend\n",
+            "stored layout: no component for field 'PaintBox1'" },
         { "object Form1: TForm1\n  object PaintBox1: TPaintBox\n    OnPaint = PaintBox1Paint\n"
           "  end\nend\n",
             "stored layout: no method for handler 'PaintBox1Paint'" },
