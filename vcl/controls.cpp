@@ -266,8 +266,12 @@ void TPaintBox::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // The screen being shown, not the window system restoring a minimized window.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         invalidate();
+        // A new game: the keyboard's cursor starts from the centre.
+        if (m_cells)
+            m_cursor = QPoint(m_cells->Columns / 2, m_cells->Rows / 2);
+    }
 }
 
 void TPaintBox::paintEvent(QPaintEvent *event)
@@ -310,7 +314,6 @@ void TPaintBox::SetCells(TCellBoard cells)
 {
     Q_ASSERT(cells.Rows > 0 && cells.Columns > 0);
     m_cells = std::move(cells);
-    m_cursor = QPoint(m_cells->Columns / 2, m_cells->Rows / 2);
     setFocusPolicy(Qt::TabFocus); // a click never takes the focus: a mouse player sees no frame
     vcl::installAccessibleViews();
 }
