@@ -132,13 +132,15 @@ namespace {
         case Qt::Key_Down:
         case Qt::Key_Left:
         case Qt::Key_Right:
+            if (isBoard(focus) && !modifiers)
+                return {}; // the board moves its cursor
+            [[fallthrough]];
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
         case Qt::Key_Home:
         case Qt::Key_End:
-            // Only the text moves its caret and the board its cursor with these; a screen neither
-            // scrolls nor moves focus.
-            if (takesTypedCharacters(focus) || isBoard(focus))
+            // Only the text moves its caret with these; a screen neither scrolls nor moves focus.
+            if (takesTypedCharacters(focus))
                 return {};
             return { true, nullptr };
         default:
