@@ -81,9 +81,11 @@ TForm2::TForm2(TComponent *Owner)
     // The board for the keys and the screen reader, from the game, never from the picture.
     // Created first, it follows the buttons in the tab order, which wraps round.
     PaintBox1->SetCells({ BoardSize, BoardSize, AnsiString(BoardName),
-        [this](int row, int column) {
-            const int width = PaintBox1->Width() / BoardSize;
-            const int height = PaintBox1->Height() / BoardSize;
+        // The box measures itself: the cursor's frame is taken off it also while the screen is
+        // being destroyed, after the form's own part is gone.
+        [box = PaintBox1](int row, int column) {
+            const int width = box->Width() / BoardSize;
+            const int height = box->Height() / BoardSize;
             return QRect(column * width, row * height, width, height);
         },
         [this](int row, int column) {
