@@ -239,7 +239,9 @@ TEST_F(BoardKeys, TheFocusFrameShowsOnlyWhileTheBoardHasTheFocus)
     onBoard([] {
         TPaintBox *board = Form2->PaintBox1;
         // A click never gives the board the focus.
-        QTest::mouseMove(board, cellPoint(1, 1));
+        // The pointer is put over the cell through the mouse-move handler: the offscreen
+        // platform drops a move to where it last saw the pointer.
+        Form2->PaintBox1MouseMove(board, 0, cellPoint(1, 1).x(), cellPoint(1, 1).y());
         QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, cellPoint(1, 1));
         EXPECT_EQ(Form2->game().board().at({ 0, 0 }), Mark::Nought);
         EXPECT_NE(QApplication::focusWidget(), board);
