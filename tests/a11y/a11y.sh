@@ -54,8 +54,8 @@ if [[ $mode == orca ]]; then
 fi
 start_app
 export APP_PID=$app_pid
-# pyatspi is the system Python's.
-/usr/bin/python3 "$here/$script" || fail "$script failed (log: $ARTIFACTS/$TEST_NAME.log)"
+# pyatspi is the system Python's. No bytecode is left in the source folder.
+PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$here/$script" || fail "$script failed (log: $ARTIFACTS/$TEST_NAME.log)"
 if [[ -n ${EXIT_CODE:-} ]]; then
     expect_exit "$EXIT_CODE"
 fi

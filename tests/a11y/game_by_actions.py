@@ -1,5 +1,6 @@
-"""A whole game played through the accessibility tree alone: "OK" pressed by its action, cells
-played by theirs, the cells' names and the announcements read after each move."""
+"""A whole game played through the accessibility tree alone: the title screen and the rules read
+by name, "OK" pressed by its action, cells played by theirs, the cells' names and the
+announcements read after each move."""
 import tree
 
 app = tree.application()
@@ -18,8 +19,26 @@ help_keys = buttons["Help"].queryAction().getKeyBinding(0)
 if "H" not in help_keys.upper():
     tree.fail("Help has no access key H: %r" % help_keys)
 
+# The rules: an editable text of many lines, left by the rules screen's own "OK".
+tree.press(buttons["Help"])
+rules = tree.wait_for("the rules text", lambda: tree.find(app, "text"))
+states = rules.getState()
+if not (states.contains(tree.pyatspi.STATE_EDITABLE)
+        and states.contains(tree.pyatspi.STATE_MULTI_LINE)):
+    tree.fail("the rules text is not an editable text of many lines")
+text = rules.queryText()
+if "Клавиши." not in text.getText(0, text.characterCount):
+    tree.fail("the rules text does not read as text")
+rules_window = tree.window_of(rules)
+if rules_window.name != "ТАВРОЛИ-БУШЕМА":
+    tree.fail("the rules screen is named %r" % rules_window.name)
+tree.press(tree.find(rules_window, "push button", "OK"))
+tree.wait_for("the rules screen to close", lambda: tree.find(app, "text") is None)
+
 tree.press(title)
 table = tree.wait_for("the board", lambda: tree.find(app, "table", "Игровое поле"))
+if tree.window_of(table).name != "ТАВРОЛИ-БУШЕМА":
+    tree.fail("the board screen is named %r" % tree.window_of(table).name)
 # The first game: the computer plays crosses and opens in the centre; the person plays noughts.
 opening = tree.wait_for("the opening's announcement", lambda: tree.notification(app))
 for text in ("Компьютер: крестик, строка 2, столбец 2", "Ваш знак: нолик"):

@@ -64,6 +64,12 @@ def find(app, role, name=None, only_showing=True):
     return None
 
 
+def window_of(node):
+    while node.getRoleName() != "frame":
+        node = node.parent
+    return node
+
+
 def enabled(node):
     return node.getState().contains(pyatspi.STATE_SENSITIVE)
 
