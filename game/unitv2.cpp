@@ -1,8 +1,13 @@
 #include "unitv2.h"
 
+#include "accessible.h"
 #include "exitcodes.h"
 
+#include <QShowEvent>
+#include <QTimer>
+#include <string>
 #include <string_view>
+#include <utility>
 
 extern const std::string_view Unitv2Layout;
 
@@ -27,6 +32,38 @@ std::string_view resultText(Result result)
     return {};
 }
 
+// The screen reader's words.
+constexpr vcl::AnsiText BoardName = "Игровое поле";
+constexpr vcl::AnsiText ComputerSays = "Компьютер: ";
+constexpr vcl::AnsiText YourMark = "Ваш знак: ";
+constexpr vcl::AnsiText YourMove = ", ваш ход";
+constexpr vcl::AnsiText RowWord = "Строка ";
+constexpr vcl::AnsiText RowInSentence = "строка ";
+constexpr vcl::AnsiText ColumnWord = ", столбец ";
+constexpr vcl::AnsiText CrossName = "крестик";
+constexpr vcl::AnsiText NoughtName = "нолик";
+constexpr vcl::AnsiText BlankName = "пусто";
+
+AnsiString markName(Mark mark)
+{
+    return AnsiString(mark == Mark::Cross ? std::string_view(CrossName)
+            : mark == Mark::Nought        ? std::string_view(NoughtName)
+                                          : std::string_view(BlankName));
+}
+
+// "строка 1, столбец 3": rows and columns from 1, as the person counts them.
+AnsiString place(std::string_view row, Cell cell)
+{
+    return AnsiString(row) + std::to_string(cell.row + 1) + AnsiString(ColumnWord)
+        + std::to_string(cell.column + 1);
+}
+
+// "Компьютер: крестик, строка 1, столбец 3"
+AnsiString computersMark(Mark mark, Cell cell)
+{
+    return AnsiString(ComputerSays) + markName(mark) + ", " + place(RowInSentence, cell);
+}
+
 } // namespace
 
 TForm2::TForm2(TComponent *Owner)
@@ -40,6 +77,34 @@ TForm2::TForm2(TComponent *Owner)
             Handler("PaintBox1Click", this, &TForm2::PaintBox1Click),
             Handler("BitBtn2Click", this, &TForm2::BitBtn2Click),
             Handler("Button1Click", this, &TForm2::Button1Click) });
+
+    // The board for the keys and the screen reader, from the game, never from the picture.
+    // Created first, it follows the buttons in the tab order, which wraps round.
+    PaintBox1->SetCells({ BoardSize, BoardSize, AnsiString(BoardName),
+        // The box measures itself: the cursor's frame is taken off it also while the screen is
+        // being destroyed, after the form's own part is gone.
+        [box = PaintBox1](int row, int column) {
+            const int width = box->Width() / BoardSize;
+            const int height = box->Height() / BoardSize;
+            return QRect(column * width, row * height, width, height);
+        },
+        [this](int row, int column) {
+            return DescribeCell({ row, column });
+        },
+        [this](int row, int column) {
+            return CellWidth != 0 && !GameState.over()
+                && GameState.board().at({ row, column }) == Mark::Blank;
+        },
+        [this](int row, int column) {
+            PlayCell({ row, column });
+        } });
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    TForm::showEvent(event);
+    if (!event->spontaneous())
+        m_opening = true;
 }
 
 // Every paint of the board starts a new game: the frame, the grid and the computer's first cross
@@ -80,6 +145,10 @@ void TForm2::PaintBx1Paint(TObject *Sender)
         if (const Mark mark = GameState.board().at(cell); mark != Mark::Blank)
             DrawMark(mark, cell); // the computer's first cross, when it plays crosses
     }
+
+    PaintBox1->cellsChanged();
+    if (std::exchange(m_opening, false))
+        QTimer::singleShot(0, this, [this] { AnnounceOpening(); }); // once the paint is over
 }
 
 // Crosses and noughts of both sides alike, in the pen and brush the last paint left.
@@ -118,7 +187,39 @@ bool TForm2::PlayCell(Cell cell)
         Label1->SetCaption(resultText(turn.result));
         Label1->Show(); // its showing repaints the board under it, which starts a fresh game
     }
+    PaintBox1->cellsChanged();
+    AnnounceTurn(turn);
     return true;
+}
+
+AnsiString TForm2::DescribeCell(Cell cell) const
+{
+    return place(RowWord, cell) + ": " + markName(GameState.board().at(cell));
+}
+
+// When the board screen opens: the computer's opening cross, if it made one, and the person's
+// mark; a result that still stands from before.
+void TForm2::AnnounceOpening()
+{
+    AnsiString text;
+    for (const Cell cell : Cells) {
+        if (GameState.board().at(cell) == GameState.ComputerMark())
+            text += computersMark(GameState.ComputerMark(), cell) + ". ";
+    }
+    text += AnsiString(YourMark) + markName(GameState.PlayerMark());
+    text += GameState.over() ? ". " + Label1->Caption() : AnsiString(YourMove);
+    vcl::announce(this, text);
+}
+
+// After the person's move: the computer's reply, and the result when the move ended the game.
+void TForm2::AnnounceTurn(const Turn &turn)
+{
+    AnsiString text;
+    if (turn.reply)
+        text = computersMark(GameState.ComputerMark(), *turn.reply);
+    if (turn.result != Result::None)
+        text += (text.empty() ? "" : ". ") + AnsiString(resultText(turn.result));
+    vcl::announce(this, text);
 }
 
 void TForm2::PaintBox1MouseMove(TObject *, TShiftState, int X, int Y)

@@ -46,14 +46,22 @@ public:
     // The cell size the last paint measured; empty before the first paint.
     QSize cellSize() const { return { CellWidth, CellHeight }; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void DrawMark(Mark mark, Cell cell);
+    // For the screen reader: a cell by its place and mark, and what happened, said aloud.
+    AnsiString DescribeCell(Cell cell) const;
+    void AnnounceOpening();
+    void AnnounceTurn(const Turn &turn);
 
     Game GameState;
     int PointerX = 0;
     int PointerY = 0;
     int CellWidth = 0;
     int CellHeight = 0;
+    bool m_opening = false; // the screen was shown: its paint starts a game to announce
 };
 
 extern TForm2 *Form2;

@@ -85,6 +85,20 @@ private:
     std::optional<QString> m_waitingText;
 };
 
+// A board of cells in a paint box, for play without a mouse: the keys and the screen reader reach
+// the cells through it. Rows and columns count from 0; what a cell holds and whether it can be
+// played come from the game, never from the picture.
+struct TCellBoard
+{
+    int Rows = 0;
+    int Columns = 0;
+    AnsiString Name; // the board's name for the screen reader
+    std::function<QRect(int row, int column)> Area; // in the box, for the keyboard's cursor
+    std::function<AnsiString(int row, int column)> Describe; // the cell's name: where and what
+    std::function<bool(int row, int column)> Playable;
+    std::function<void(int row, int column)> Play; // exactly what a click into the cell does
+};
+
 // Drawing lands on a retained image, so a mark drawn outside a paint stays on screen. Qt's
 // paintEvent only copies that image; OnPaint runs when the board is shown and when a label over it
 // is shown or hidden. Window management never runs it: minimizing, maximizing, restoring,
@@ -112,6 +126,16 @@ public:
     void followPointer();
     bool paintPending() const { return !m_lost.isEmpty(); }
 
+    // Makes the box a board of cells: a control in the tab order (never focused by a click) with
+    // a cursor cell that the arrows move and Space or Enter play.
+    void SetCells(TCellBoard cells);
+    const TCellBoard *cells() const { return m_cells ? &*m_cells : nullptr; }
+    QPoint cursor() const { return m_cursor; } // x the column, y the row
+    // Plays a cell as a click into it would, and makes it the cursor cell.
+    void playCell(int row, int column);
+    // What the cells hold may have changed: the screen reader hears of it.
+    void cellsChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -122,13 +146,21 @@ protected:
     // The pointer's position over the box changes without a move of the mouse when the box
     // appears under it: reported as a mouse move all the same.
     void enterEvent(QEnterEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void ensureSurface();
     void reportPointer(QPointF position, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+    void moveCursor(QPoint to);
+    QRect cursorArea() const;
+    void repaintCursor();
 
     QImage m_surface;
     QRegion m_lost;
     bool m_pressed = false;
     bool m_painting = false;
+    std::optional<TCellBoard> m_cells;
+    QPoint m_cursor;
 };

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <optional>
 
 namespace vcl {
 
@@ -16,9 +19,47 @@ namespace {
         TButton *click = nullptr; // the button it clicks, if any
     };
 
+    struct CellKey
+    {
+        TPaintBox *board;
+        int row, column;
+    };
+
     bool takesTypedCharacters(const QWidget *widget)
     {
         return dynamic_cast<const TMemo *>(widget) != nullptr;
+    }
+
+    bool isBoard(const QWidget *widget)
+    {
+        const auto *box = dynamic_cast<const TPaintBox *>(widget);
+        return box && box->cells();
+    }
+
+    // The form's board of three by three cells, which the digits play.
+    TPaintBox *boardOf(const TForm &form)
+    {
+        for (QWidget *child : form.findChildren<QWidget *>()) {
+            auto *box = dynamic_cast<TPaintBox *>(child);
+            if (box && box->cells() && box->cells()->Rows == 3 && box->cells()->Columns == 3
+                && box->isVisible())
+                return box;
+        }
+        return nullptr;
+    }
+
+    // The digit 1 to 9 of a key of the main row or of the numeric keypad, 0 for any other key.
+    // With NumLock off the keypad sends the keys printed under its digits.
+    int digit(const QKeyEvent &key)
+    {
+        if (key.key() >= Qt::Key_1 && key.key() <= Qt::Key_9)
+            return key.key() - Qt::Key_0;
+        if (!(key.modifiers() & Qt::KeypadModifier))
+            return 0;
+        static constexpr int keypad[] = { Qt::Key_End, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Left,
+            Qt::Key_Clear, Qt::Key_Right, Qt::Key_Home, Qt::Key_Up, Qt::Key_PageUp };
+        const int *found = std::find(std::begin(keypad), std::end(keypad), key.key());
+        return found == std::end(keypad) ? 0 : int(found - std::begin(keypad)) + 1;
     }
 
     TButton *buttonWithAccelerator(const TForm &form, QChar letter)
@@ -54,6 +95,19 @@ namespace {
         return {};
     }
 
+    // The digits play the board's cells in the numeric keypad's layout, 7 8 9 the top row,
+    // wherever the focus is on the board's screen.
+    std::optional<CellKey> cellKey(const TForm &form, QWidget *focus, const QKeyEvent &key)
+    {
+        const int d = digit(key);
+        if (!d || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            || takesTypedCharacters(focus))
+            return std::nullopt;
+        if (TPaintBox *board = boardOf(form))
+            return CellKey { board, 2 - (d - 1) / 3, (d - 1) % 3 };
+        return std::nullopt;
+    }
+
     Decision decide(const TForm &form, QWidget *focus, const QKeyEvent &key)
     {
         const Qt::KeyboardModifiers modifiers
@@ -67,6 +121,8 @@ namespace {
                 return { true, button };
             if (auto *memo = dynamic_cast<TMemo *>(focus); memo && memo->WantReturns)
                 return {}; // a new line in the text
+            if (isBoard(focus))
+                return {}; // the board plays its cursor cell
             return { true, form.defaultButton() };
         case Qt::Key_Escape:
             if (modifiers || takesTypedCharacters(focus))
@@ -76,6 +132,9 @@ namespace {
         case Qt::Key_Down:
         case Qt::Key_Left:
         case Qt::Key_Right:
+            if (isBoard(focus) && !modifiers)
+                return {}; // the board moves its cursor
+            [[fallthrough]];
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
         case Qt::Key_Home:
@@ -139,7 +198,14 @@ bool KeyboardHandler::eventFilter(QObject *watched, QEvent *event)
     QWidget *focus = QApplication::focusWidget();
     if (focus && TForm::formOf(focus) != form)
         focus = nullptr;
-    const Decision decision = decide(*form, focus, *static_cast<QKeyEvent *>(event));
+    const auto &key = *static_cast<QKeyEvent *>(event);
+    if (const std::optional<CellKey> play = cellKey(*form, focus, key)) {
+        if (event->type() == QEvent::KeyPress)
+            play->board->playCell(play->row, play->column);
+        event->accept();
+        return true;
+    }
+    const Decision decision = decide(*form, focus, key);
     if (!decision.taken)
         return false;
     if (event->type() == QEvent::ShortcutOverride) {

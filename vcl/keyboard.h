@@ -1,5 +1,5 @@
-// The class library's keyboard handling, applied to every form: Enter, Esc, access keys, and
-// no input to other windows while a form is shown modally.
+// The class library's keyboard handling, applied to every form: Enter, Esc, access keys, the digits
+// that play a board's cells, and no input to other windows while a form is shown modally.
 #pragma once
 
 #include <QObject>

@@ -1,0 +1,95 @@
+"""A whole game played through the accessibility tree alone: the title screen and the rules read
+by name, "OK" pressed by its action, cells played by theirs, the cells' names and the
+announcements read after each move."""
+import tree
+
+app = tree.application()
+title = tree.wait_for("the title screen", lambda: tree.find(app, "push button", "OK"))
+window = tree.find(app, "frame", "ТАВРОЛИ-БУШЕМА")
+if window is None:
+    tree.fail("no window named by its caption")
+labels = [node.name for node in tree.walk(window) if node.getRoleName() == "label"]
+for text in ("ТАВРОЛИ-", "БУШЕМА"):
+    if text not in labels:
+        tree.fail("the title line %r is not readable: %r" % (text, labels))
+buttons = {node.name: node for node in tree.walk(window) if node.getRoleName() == "push button"}
+if set(buttons) != {"OK", "Cancel", "Help"}:
+    tree.fail("the title screen's buttons are %r" % sorted(buttons))
+help_keys = buttons["Help"].queryAction().getKeyBinding(0)
+if "H" not in help_keys.upper():
+    tree.fail("Help has no access key H: %r" % help_keys)
+
+# The rules: an editable text of many lines, left by the rules screen's own "OK".
+tree.press(buttons["Help"])
+rules = tree.wait_for("the rules text", lambda: tree.find(app, "text"))
+states = rules.getState()
+if not (states.contains(tree.pyatspi.STATE_EDITABLE)
+        and states.contains(tree.pyatspi.STATE_MULTI_LINE)):
+    tree.fail("the rules text is not an editable text of many lines")
+text = rules.queryText()
+if "Клавиши." not in text.getText(0, text.characterCount):
+    tree.fail("the rules text does not read as text")
+rules_window = tree.window_of(rules)
+if rules_window.name != "ТАВРОЛИ-БУШЕМА":
+    tree.fail("the rules screen is named %r" % rules_window.name)
+tree.press(tree.find(rules_window, "push button", "OK"))
+tree.wait_for("the rules screen to close", lambda: tree.find(app, "text") is None)
+
+tree.press(title)
+table = tree.wait_for("the board", lambda: tree.find(app, "table", "Игровое поле"))
+if tree.window_of(table).name != "ТАВРОЛИ-БУШЕМА":
+    tree.fail("the board screen is named %r" % tree.window_of(table).name)
+# The first game: the computer plays crosses and opens in the centre; the person plays noughts.
+opening = tree.wait_for("the opening's announcement", lambda: tree.notification(app))
+for text in ("Компьютер: крестик, строка 2, столбец 2", "Ваш знак: нолик"):
+    if text not in opening:
+        tree.fail("the opening says %r" % opening)
+marks = tree.board(table)
+if marks != "    X    ":
+    tree.fail("the first board is %r" % marks)
+
+result = None
+for move in range(5):
+    # The person's nought into the first free cell; the centre cross came first, so the first is
+    # (1,1), and the computer's reply to it is the corner (3,1): its first random corner of a run
+    # is (1,1), which is taken.
+    cell = marks.index(" ")
+    cells = table.queryTable()
+    target = cells.getAccessibleAt(cell // 3, cell % 3)
+    if not tree.enabled(target):
+        tree.fail("free cell %d is not enabled" % cell)
+    before = tree.notification(app)
+    tree.press(target)
+    said = tree.wait_for("an announcement after move %d" % (move + 1),
+                         lambda: tree.notification(app) != before and tree.notification(app))
+    expected = marks[:cell] + "0" + marks[cell + 1:]
+    reply = tree.REPLY.search(said)
+    if reply:
+        if reply[1] != "крестик":
+            tree.fail("the computer replied with %r" % said)
+        at = (int(reply[2]) - 1) * 3 + int(reply[3]) - 1
+        if expected[at] != " ":
+            tree.fail("the computer's reply %r goes into a taken cell of %r" % (said, expected))
+        expected = expected[:at] + "X" + expected[at + 1:]
+    if move == 0 and (not reply or (reply[2], reply[3]) != ("3", "1")):
+        tree.fail("the reply to a nought at 1,1 is %r, expected row 3, column 1" % said)
+    result = next((text for text in tree.RESULTS if text in said), None)
+    if result:
+        marks = expected
+        break
+    # The cells' names follow the game, and a taken cell cannot be played.
+    marks = tree.wait_for("the cells after move %d" % (move + 1),
+                          lambda: tree.board(table) == expected and expected)
+    if tree.enabled(target):
+        tree.fail("the taken cell %d is still enabled" % cell)
+
+if result is None:
+    tree.fail("no result was announced")
+if result == "ИЗВИНИТЕ, Я ВЫИГРАЛА!" and not tree.has_line(marks, "X"):
+    tree.fail("the computer claims a win on %r" % marks)
+if result == "НИЧЬЯ!" and (" " in marks or tree.has_line(marks, "X")):
+    tree.fail("a draw announced on %r" % marks)
+if result == "ПОЗДРАВЛЯЮ, ВЫ ВЫИГРАЛИ!!!":
+    tree.fail("the person won on %r" % marks)
+label = tree.wait_for("the result message", lambda: tree.find(app, "label", result))
+print("played %r: %s" % (marks, label.name))

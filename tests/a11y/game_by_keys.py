@@ -1,0 +1,64 @@
+"""A whole game by digit keys alone (the main row and the keypad with NumLock off), read back
+through the accessibility tree: the board's cells and the announcements. With Orca running
+($ORCA_LOG), Orca must say each of the computer's replies and the result."""
+import os
+import subprocess
+
+import tree
+
+# The digits in the numeric keypad's layout; the keypad's keys as X names them with NumLock off.
+KEYS = {0: "KP_Home", 1: "8", 2: "KP_Prior", 3: "4", 4: "KP_Begin", 5: "6", 6: "KP_End",
+        7: "2", 8: "KP_Next"}
+if os.environ.get("ORCA_LOG"):
+    # Orca's desktop layout takes the keypad for its own commands: the main row only.
+    KEYS = {cell: str((2 - cell // 3) * 3 + cell % 3 + 1) for cell in range(9)}
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def board_is_active():
+    window = subprocess.run(["xdotool", "getactivewindow", "getwindowname"],
+                            capture_output=True, text=True).stdout.strip()
+    return window == "ТАВРОЛИ-БУШЕМА" and tree.find(app, "table", "Игровое поле")
+
+
+app = tree.application()
+tree.wait_for("the title screen", lambda: tree.find(app, "push button", "OK"))
+key("Return")  # the title screen's focus is on "OK"
+table = tree.wait_for("the board screen, active", board_is_active)
+marks = tree.wait_for("the first board", lambda: tree.board(table) == "    X    " and "    X    ")
+
+result = None
+for move in range(5):
+    cell = marks.index(" ")
+    before = tree.notification(app)
+    key(KEYS[cell])
+    said = tree.wait_for("an announcement after key %s" % KEYS[cell],
+                         lambda: tree.notification(app) != before and tree.notification(app))
+    expected = marks[:cell] + "0" + marks[cell + 1:]
+    reply = tree.REPLY.search(said)
+    if reply:
+        tree.heard(reply[0])
+        at = (int(reply[2]) - 1) * 3 + int(reply[3]) - 1
+        if reply[1] != "крестик" or expected[at] != " ":
+            tree.fail("the computer's reply %r does not fit %r" % (said, expected))
+        expected = expected[:at] + "X" + expected[at + 1:]
+    if move == 0 and (not reply or (reply[2], reply[3]) != ("3", "1")):
+        tree.fail("the reply to a nought at 1,1 is %r, expected row 3, column 1" % said)
+    result = next((text for text in tree.RESULTS if text in said), None)
+    if result:
+        marks = expected
+        break
+    marks = tree.wait_for("the cells after key %s" % KEYS[cell],
+                          lambda: tree.board(table) == expected and expected)
+    # A taken cell's key takes nothing.
+    key(KEYS[cell])
+
+if result != "ИЗВИНИТЕ, Я ВЫИГРАЛА!" or not tree.has_line(marks, "X"):
+    tree.fail("the game ended with %r on %r" % (result, marks))
+tree.heard(result)
+tree.wait_for("the result message", lambda: tree.find(app, "label", result))
+key("Escape")
+print("played %r by keys: %s" % (marks, result))

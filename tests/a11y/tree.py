@@ -1,0 +1,121 @@
+"""The program's accessibility tree as a screen reader sees it, through pyatspi."""
+import os
+import re
+import sys
+import time
+
+import pyatspi
+
+CELL = re.compile(r"^Строка ([1-3]), столбец ([1-3]): (пусто|крестик|нолик)$")
+MARKS = {"пусто": " ", "крестик": "X", "нолик": "0"}
+REPLY = re.compile(r"Компьютер: (крестик|нолик), строка ([1-3]), столбец ([1-3])")
+RESULTS = ("ПОЗДРАВЛЯЮ, ВЫ ВЫИГРАЛИ!!!", "ИЗВИНИТЕ, Я ВЫИГРАЛА!", "НИЧЬЯ!")
+LINES = ((0, 1, 2), (3, 4, 5), (6, 7, 8), (0, 3, 6), (1, 4, 7), (2, 5, 8), (0, 4, 8), (2, 4, 6))
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, condition, seconds=20):
+    """Polls until condition() gives something true; fails naming what was awaited."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            result = condition()
+        except Exception:  # the tree changes under us while the program works
+            result = None
+        if result:
+            return result
+        time.sleep(0.05)
+    fail("waited in vain for " + what)
+
+
+def application():
+    """The program's application object; it appears once the first window shows."""
+    pid = int(os.environ["APP_PID"])
+
+    def find():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid and app.childCount:
+                return app
+        return None
+
+    return wait_for("the program on the accessibility bus", find)
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def find(app, role, name=None, only_showing=True):
+    for node in walk(app):
+        if node.getRoleName() == role and (name is None or node.name == name):
+            if not only_showing or showing(node):
+                return node
+    return None
+
+
+def window_of(node):
+    while node.getRoleName() != "frame":
+        node = node.parent
+    return node
+
+
+def enabled(node):
+    return node.getState().contains(pyatspi.STATE_SENSITIVE)
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press"):
+            action.doAction(i)
+            return
+    fail("%s %r has no press action" % (node.getRoleName(), node.name))
+
+
+def board(table):
+    """The nine marks row by row, read from the cells' names through the table interface."""
+    cells = table.queryTable()
+    if (cells.nRows, cells.nColumns) != (3, 3):
+        fail("the board is %d x %d" % (cells.nRows, cells.nColumns))
+    marks = []
+    for row in range(3):
+        for column in range(3):
+            name = cells.getAccessibleAt(row, column).name
+            match = CELL.match(name)
+            if not match or (int(match[1]), int(match[2])) != (row + 1, column + 1):
+                fail("cell %d,%d is named %r" % (row + 1, column + 1, name))
+            marks.append(MARKS[match[3]])
+    return "".join(marks)
+
+
+def notification(app):
+    node = find(app, "notification")
+    return node.name if node else ""
+
+
+def has_line(marks, mark):
+    return any(all(marks[i] == mark for i in line) for line in LINES)
+
+
+def orca_said(text):
+    """Whether Orca's speech output, in its debug log ($ORCA_LOG), holds the text."""
+    with open(os.environ["ORCA_LOG"], encoding="utf-8", errors="replace") as log:
+        return any(text in line for line in re.findall(r"SPEECH OUTPUT: '([^']*)'", log.read()))
+
+
+def heard(text):
+    """With Orca running, waits until it has said the text: a person hears each reply before the
+    next move. Without Orca, nothing to wait for."""
+    if os.environ.get("ORCA_LOG"):
+        wait_for("Orca to say %r" % text, lambda: orca_said(text), seconds=15)

@@ -1,0 +1,341 @@
+// The board played from the keyboard: the digits in the numeric keypad's layout, the cursor cell
+// that the arrows move, its focus frame, and the board as the screen reader sees it.
+#include "harness.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPainter>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using BoardKeys = ProgramTest;
+
+struct Key
+{
+    int key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+bool titleOnly()
+{
+    return showing(Form1) && !showing(Form2) && !showing(Form3);
+}
+
+char cellAt(int row, int column)
+{
+    return boardText()[std::size_t((row - 1) * 3 + column - 1)];
+}
+
+// Opens the board screen, runs the steps once it is drawn, and leaves by its close button. The
+// event loop comes round between steps (never inside one, where it would run the next step).
+void onBoard(std::initializer_list<std::function<void()>> steps)
+{
+    Script script;
+    script.when(titleOnly).then([] { clickWidget(Form1->BitBtn1); }).when(boardReady);
+    for (const auto &step : steps)
+        script.then(step);
+    script.then([] { Form2->close(); }).when(titleOnly).then([] { Form1->close(); }).run();
+}
+
+void onBoard(std::function<void()> steps)
+{
+    onBoard({ std::move(steps) });
+}
+
+// The keyboard's way to the board; the tab order itself is checked below.
+void focusBoard()
+{
+    Form2->PaintBox1->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), Form2->PaintBox1);
+}
+
+TEST_F(BoardKeys, TheBoardComesAfterTheButtonsInTheTabOrder)
+{
+    onBoard([] {
+        EXPECT_EQ(QApplication::focusWidget(), Form2->BitBtn2); // the first showing's focus
+        const QWidget *order[] = { Form2->Button1, Form2->PaintBox1, Form2->BitBtn2 };
+        for (const QWidget *next : order) {
+            pressKey(Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), next);
+        }
+        pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), Form2->PaintBox1);
+    });
+}
+
+TEST_F(BoardKeys, EachKeyPlaysItsCell)
+{
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    const struct
+    {
+        const char *name;
+        bool focusOnBoard;
+        std::vector<Key> keys;
+        int row, column; // where the person's nought goes; 0 when nothing is played
+    } cases[] = {
+        { "main-row 7", false, { { Qt::Key_7 } }, 1, 1 },
+        { "main-row 9", false, { { Qt::Key_9 } }, 1, 3 },
+        { "main-row 4", false, { { Qt::Key_4 } }, 2, 1 },
+        { "main-row 1", false, { { Qt::Key_1 } }, 3, 1 },
+        { "main-row 3", false, { { Qt::Key_3 } }, 3, 3 },
+        { "main-row 5: the computer's centre cross", false, { { Qt::Key_5 } }, 0, 0 },
+        { "keypad 8, NumLock on", false, { { Qt::Key_8, keypad } }, 1, 2 },
+        { "keypad 6, NumLock on", false, { { Qt::Key_6, keypad } }, 2, 3 },
+        { "keypad 2, NumLock on", false, { { Qt::Key_2, keypad } }, 3, 2 },
+        { "keypad 7, NumLock off", false, { { Qt::Key_Home, keypad } }, 1, 1 },
+        { "keypad 8, NumLock off", false, { { Qt::Key_Up, keypad } }, 1, 2 },
+        { "keypad 9, NumLock off", false, { { Qt::Key_PageUp, keypad } }, 1, 3 },
+        { "keypad 4, NumLock off", false, { { Qt::Key_Left, keypad } }, 2, 1 },
+        { "keypad 5, NumLock off", false, { { Qt::Key_Clear, keypad } }, 0, 0 },
+        { "keypad 6, NumLock off", false, { { Qt::Key_Right, keypad } }, 2, 3 },
+        { "keypad 1, NumLock off", false, { { Qt::Key_End, keypad } }, 3, 1 },
+        { "keypad 2, NumLock off", false, { { Qt::Key_Down, keypad } }, 3, 2 },
+        { "keypad 3, NumLock off", false, { { Qt::Key_PageDown, keypad } }, 3, 3 },
+        { "a digit with the focus on the board", true, { { Qt::Key_9 } }, 1, 3 },
+        { "Ctrl with a digit", false, { { Qt::Key_7, Qt::ControlModifier } }, 0, 0 },
+        { "Alt with a digit", false, { { Qt::Key_7, Qt::AltModifier } }, 0, 0 },
+        { "arrows without the focus on the board", false,
+            { { Qt::Key_Up }, { Qt::Key_Left }, { Qt::Key_Down } }, 0, 0 },
+        { "Space on the cursor's first cell, the centre", true, { { Qt::Key_Space } }, 0, 0 },
+        { "up, left, Space", true, { { Qt::Key_Up }, { Qt::Key_Left }, { Qt::Key_Space } }, 1, 1 },
+        { "the arrows stop at the top left edges", true,
+            { { Qt::Key_Up }, { Qt::Key_Up }, { Qt::Key_Up }, { Qt::Key_Left }, { Qt::Key_Left },
+                { Qt::Key_Left }, { Qt::Key_Return } },
+            1, 1 },
+        { "the arrows stop at the bottom right edges", true,
+            { { Qt::Key_Down }, { Qt::Key_Down }, { Qt::Key_Right }, { Qt::Key_Right },
+                { Qt::Key_Return } },
+            3, 3 },
+        { "Shift with the arrows moves no cursor", true,
+            { { Qt::Key_Up, Qt::ShiftModifier }, { Qt::Key_Left, Qt::ShiftModifier },
+                { Qt::Key_Space } },
+            0, 0 },
+        { "Home and Page Up move no cursor", true,
+            { { Qt::Key_Home }, { Qt::Key_PageUp }, { Qt::Key_Space } }, 0, 0 },
+        { "right, keypad Enter", true, { { Qt::Key_Right }, { Qt::Key_Enter, keypad } }, 2, 3 },
+        { "down, Shift+Space", true, { { Qt::Key_Down }, { Qt::Key_Space, Qt::ShiftModifier } }, 0,
+            0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        onBoard([&c] {
+            ASSERT_EQ(boardText(), "    X    ");
+            const QPoint pointer = Form2->pointer();
+            if (c.focusOnBoard)
+                focusBoard();
+            for (const Key &key : c.keys)
+                pressKey(key.key, key.modifiers);
+            EXPECT_TRUE(showing(Form2));
+            if (c.row == 0) {
+                EXPECT_EQ(boardText(), "    X    ");
+                EXPECT_EQ(Form2->game().MoveNumber(), 2);
+            } else {
+                EXPECT_EQ(cellAt(c.row, c.column), char(Mark::Nought));
+                // The computer replied at once: a cross more, and nothing else on the board.
+                EXPECT_EQ(Form2->game().MoveNumber(), 4);
+                EXPECT_EQ(Form2->game().board().count(Mark::Cross), 2);
+            }
+            EXPECT_EQ(Form2->pointer(), pointer); // keys move no pointer
+        });
+    }
+}
+
+// The board after a move; once a result shows, the result (the board's paint has started a new
+// game by then, or will at once).
+std::string afterMove()
+{
+    return Form2->Label1->Visible() ? Form2->Label1->Caption() : boardText();
+}
+
+// Plays digits until the computer shows a result; a digit plays only a free cell. Returns the
+// cells played, row by row from 0, and what each move left.
+std::vector<std::pair<int, std::string>> playToTheEnd()
+{
+    std::vector<std::pair<int, std::string>> moves;
+    for (int round = 0; round < 9 && !Form2->Label1->Visible(); ++round) {
+        for (int digit = 1; digit <= 9 && !Form2->Label1->Visible(); ++digit) {
+            const int moveNumber = Form2->game().MoveNumber();
+            pressKey(Qt::Key_0 + digit);
+            if (Form2->game().MoveNumber() != moveNumber || Form2->Label1->Visible())
+                moves.emplace_back((2 - (digit - 1) / 3) * 3 + (digit - 1) % 3, afterMove());
+        }
+    }
+    return moves;
+}
+
+TEST_F(BoardKeys, AKeyPlaysAsAClickIntoItsCell)
+{
+    std::vector<std::pair<int, std::string>> byKeys;
+    std::vector<std::pair<int, std::string>> byClicks;
+    onBoard([&byKeys] {
+        byKeys = playToTheEnd();
+        EXPECT_TRUE(Form2->Label1->Visible());
+    });
+    ASSERT_GE(byKeys.size(), 2u);
+
+    // The same cells by the mouse's handlers, from a fresh start: the same replies and result.
+    TearDown();
+    SetUp();
+    onBoard([&byKeys, &byClicks] {
+        for (const auto &move : byKeys) {
+            // The mouse's handlers, as a move and a click over the cell run them.
+            const QPoint point = cellPoint(move.first / 3 + 1, move.first % 3 + 1);
+            Form2->PaintBox1MouseMove(Form2->PaintBox1, 0, point.x(), point.y());
+            Form2->PaintBox1Click(Form2->PaintBox1);
+            byClicks.emplace_back(move.first, afterMove());
+        }
+    });
+    EXPECT_EQ(byClicks, byKeys);
+}
+
+TEST_F(BoardKeys, AFinishedGameTakesNoKey)
+{
+    onBoard({ [] {
+                 playToTheEnd();
+                 ASSERT_TRUE(Form2->Label1->Visible());
+             },
+        [] {
+            // The result's paint has started a fresh game under it; keys change nothing.
+            const std::string board = boardText();
+            const int moves = Form2->game().MoveNumber();
+            for (int digit = 1; digit <= 9; ++digit)
+                pressKey(Qt::Key_0 + digit);
+            focusBoard();
+            for (const int key : { Qt::Key_Up, Qt::Key_Space, Qt::Key_Left, Qt::Key_Return })
+                pressKey(key);
+            EXPECT_EQ(boardText(), board);
+            EXPECT_EQ(Form2->game().MoveNumber(), moves);
+            EXPECT_TRUE(Form2->Label1->Visible());
+        } });
+}
+
+TEST_F(BoardKeys, EscWithTheFocusOnTheBoardLeavesWithExitCode2)
+{
+    EXPECT_EXIT(
+        {
+            Script()
+                .when(titleOnly)
+                .then([] { clickWidget(Form1->BitBtn1); })
+                .when(boardReady)
+                .then([] {
+                    focusBoard();
+                    pressKey(Qt::Key_7);
+                    pressKey(Qt::Key_Escape);
+                })
+                .runProgram();
+        },
+        ::testing::ExitedWithCode(2), "");
+}
+
+QImage picture(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+TEST_F(BoardKeys, TheFocusFrameShowsOnlyWhileTheBoardHasTheFocus)
+{
+    onBoard([] {
+        TPaintBox *board = Form2->PaintBox1;
+        // A click never gives the board the focus.
+        // The pointer is put over the cell through the mouse-move handler: the offscreen
+        // platform drops a move to where it last saw the pointer.
+        Form2->PaintBox1MouseMove(board, 0, cellPoint(1, 1).x(), cellPoint(1, 1).y());
+        QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, cellPoint(1, 1));
+        EXPECT_EQ(Form2->game().board().at({ 0, 0 }), Mark::Nought);
+        EXPECT_NE(QApplication::focusWidget(), board);
+        const QImage afterClick = picture(board);
+        const QImage surface = board->surface();
+
+        focusBoard();
+        const QImage focused = picture(board);
+        // The frame lies inside the cursor's cell, the centre, and nowhere else.
+        const QRect centre(221, 160, 221, 160);
+        bool framed = false;
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                if (focused.pixel(x, y) == afterClick.pixel(x, y))
+                    continue;
+                framed = true;
+                ASSERT_TRUE(centre.contains(QPoint(x, y) / focused.devicePixelRatio()))
+                    << x << "," << y;
+            }
+        }
+        EXPECT_TRUE(framed);
+        EXPECT_EQ(board->surface(), surface); // the frame is not drawn into the retained picture
+        pressKey(Qt::Key_Right);
+        EXPECT_NE(picture(board), focused); // the frame moved with the cursor
+
+        pressKey(Qt::Key_Tab); // the focus leaves: nothing stays behind
+        EXPECT_NE(QApplication::focusWidget(), board);
+        EXPECT_EQ(picture(board), afterClick);
+    });
+}
+
+TEST_F(BoardKeys, AMouseGameLooksAsItDid)
+{
+    onBoard([] {
+        TPaintBox *board = Form2->PaintBox1;
+        for (const QPoint cell : { QPoint(1, 1), QPoint(2, 1), QPoint(3, 2), QPoint(1, 3) }) {
+            clickCell(cell.y(), cell.x());
+            EXPECT_NE(QApplication::focusWidget(), board);
+            // What shows is exactly the retained picture: no frame over it.
+            QImage shown = picture(board);
+            QImage drawn(shown.size(), QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(shown.devicePixelRatio());
+            drawn.fill(board->palette().color(QPalette::Window)); // the screen's yellow behind it
+            {
+                QPainter painter(&drawn);
+                painter.drawImage(QPoint(0, 0), board->surface());
+            }
+            EXPECT_EQ(shown, drawn);
+        }
+    });
+}
+
+TEST_F(BoardKeys, TheScreenReaderSeesATableOfNamedCells)
+{
+    onBoard([] {
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(Form2->PaintBox1);
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->role(), QAccessible::Table);
+        EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("Игровое поле"));
+        QAccessibleTableInterface *table = board->tableInterface();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->rowCount(), 3);
+        EXPECT_EQ(table->columnCount(), 3);
+        EXPECT_EQ(board->childCount(), 9);
+
+        QAccessibleInterface *centre = table->cellAt(1, 1);
+        QAccessibleInterface *corner = table->cellAt(0, 2);
+        ASSERT_TRUE(centre && corner);
+        EXPECT_EQ(centre->text(QAccessible::Name), QStringLiteral("Строка 2, столбец 2: крестик"));
+        EXPECT_EQ(corner->text(QAccessible::Name), QStringLiteral("Строка 1, столбец 3: пусто"));
+        EXPECT_TRUE(centre->state().disabled);
+        EXPECT_FALSE(corner->state().disabled);
+        EXPECT_EQ(board->indexOfChild(corner), 2);
+        EXPECT_EQ(corner->tableCellInterface()->rowIndex(), 0);
+        EXPECT_EQ(corner->tableCellInterface()->columnIndex(), 2);
+
+        // The cell's action plays it as a click does; the name follows the game.
+        corner->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(cellAt(1, 3), char(Mark::Nought));
+        EXPECT_EQ(corner->text(QAccessible::Name), QStringLiteral("Строка 1, столбец 3: нолик"));
+        EXPECT_TRUE(corner->state().disabled);
+        EXPECT_EQ(Form2->game().MoveNumber(), 4);
+        centre->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(Form2->game().MoveNumber(), 4); // a taken cell takes nothing
+
+        // The cursor cell is the focused one while the board has the focus.
+        EXPECT_FALSE(centre->state().focused);
+        focusBoard();
+        EXPECT_TRUE(centre->state().focused);
+        pressKey(Qt::Key_Up);
+        EXPECT_FALSE(centre->state().focused);
+        EXPECT_TRUE(table->cellAt(0, 1)->state().focused);
+        EXPECT_EQ(board->focusChild(), table->cellAt(0, 1));
+    });
+}
+
+} // namespace
