@@ -310,6 +310,7 @@ void TForm::hideEvent(QHideEvent *event)
 void TForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    followPointer(); // the window changed under the pointer
     // A fixed single border: a window manager that cannot forbid dragging the edges without also
     // forbidding maximizing gets the designed size back once the drag is over. Asked for in the
     // middle of a drag, it would be overridden by the next step of the drag.
@@ -354,6 +355,8 @@ void TForm::changeEvent(QEvent *event)
     // The event's old state is the window's, which the window system may already have changed.
     const bool wasMinimized = m_minimized;
     m_minimized = isMinimized();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        followPointer(); // placed by the window manager by now
     TForm *modal = Application->ModalForm();
     // Only the main window and the screen shown over it go together.
     if (!modal || (this == modal) != (m_owner != nullptr))
