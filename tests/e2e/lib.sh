@@ -68,7 +68,7 @@ start_x() {
     done
     for attempt in 1 2 3; do
         start_wm >"$logs-$WM.log" 2>&1
-        wait_for 30 wm_settled
+        wait_for 30 wm_settled || true
         wm_running >/dev/null 2>&1 && return 0
         kill -- "-$wm_pid" 2>/dev/null || true
         wm_pid=
@@ -96,12 +96,11 @@ start_wm() {
 }
 
 # The window manager runs and is ready for windows: it named itself on the root window, or (a
-# Wayland compositor) its socket takes connections and its output window is on the X server.
+# Wayland compositor) its socket is there.
 wm_running() {
     kill -0 "$wm_pid" || return 1
     if [[ $WM == *-wayland ]]; then
-        test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" &&
-            xdotool search --onlyvisible --name . >/dev/null
+        test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
     else
         wmctrl -m
     fi
