@@ -392,8 +392,9 @@ void TForm::followMinimizing()
     TForm *modal = Application->ModalForm();
     if (!modal || modal == this || isMinimized())
         return;
+    // The window manager hides the owned screen with it; minimized itself as well, the screen
+    // would stay hidden when the main window is restored.
     setMinimized(true);
-    modal->setMinimized(true);
     m_reconciler.start();
 }
 
