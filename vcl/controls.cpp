@@ -438,10 +438,17 @@ void TPaintBox::enterEvent(QEnterEvent *event)
 
 void TPaintBox::followPointer()
 {
-    if (underMouse() && isVisible()) {
-        reportPointer(mapFromGlobal(QCursor::pos()), QGuiApplication::keyboardModifiers(),
-            QGuiApplication::mouseButtons());
-    }
+    if (!isVisible())
+        return;
+    // Where the pointer is now, asked of the window system, and whether this paint box is what
+    // lies under it in its window: an Enter event may have been mapped with the place the window
+    // had before the window manager placed it, or not have come at all.
+    const QPoint global = QCursor::pos();
+    QWidget *top = window();
+    if (!underMouse() && top->childAt(top->mapFromGlobal(global)) != this)
+        return;
+    reportPointer(mapFromGlobal(global), QGuiApplication::keyboardModifiers(),
+        QGuiApplication::mouseButtons());
 }
 
 void TPaintBox::reportPointer(

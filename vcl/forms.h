@@ -56,6 +56,8 @@ public:
     TButton *cancelButton() const;
 
     static TForm *formOf(const QObject *object);
+    // Shows the form, restored from minimized, raised and active.
+    void comeToFront();
     // A label over earlier controls was shown or hidden: what lay under it must be redrawn.
     void labelVisibilityChanged(TLabel *label);
 
@@ -80,9 +82,10 @@ private:
     void prepareFirstShowing();
     void restoreFocus();
     void setMinimized(bool minimized);
-    void comeToFront();
     void followPointer();
     void keepDesignedSize();
+    void reconcile();
+    void followMinimizing();
     bool isRestored() const; // neither maximized, minimized nor full screen
 
     TForm *m_owner; // the main window, for every form created after it
@@ -92,6 +95,8 @@ private:
     std::vector<QWidget *> m_tabOrder;
     QPointer<QWidget> m_lastFocus;
     QTimer m_sizeKeeper;
+    QTimer m_followMinimizing; // on the main window: see followMinimizing()
+    QTimer m_reconciler; // on the main window: see reconcile()
     bool m_minimized = false;
     QSize m_clientSize;
     TFormBorderStyle m_borderStyle = bsSizeable;

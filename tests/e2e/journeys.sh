@@ -193,13 +193,26 @@ taskbar_entries() {
     echo $count
 }
 
-# Drags the bottom right corner of a window's frame 90 pixels right and 80 down.
+# Drags the bottom right corner of a window's frame 90 pixels right and 80 down, holding still
+# for the given seconds (0.3 unless given) before letting go.
 drag_edge() {
     local x y w h
     read -r x y w h < <(window_box "$1")
     local gx=$((x + w)) gy=$((y + h + 3))
     xdotool mousemove $gx $gy mousedown 1 sleep 0.1 mousemove $((gx + 40)) $((gy + 40)) \
-        sleep 0.1 mousemove $((gx + 90)) $((gy + 80)) sleep 0.3 mouseup 1
+        sleep 0.1 mousemove $((gx + 90)) $((gy + 80)) sleep "${2:-0.3}" mouseup 1
+}
+
+# The window's name as the window manager shows it in its title bar.
+shown_name() {
+    local visible
+    visible=$(xprop -id "$1" _NET_WM_VISIBLE_NAME 2>/dev/null | sed -n 's/^[^=]* = "\(.*\)"$/\1/p')
+    echo "${visible:-$(xdotool getwindowname "$1")}"
+}
+
+# The window manager offers an action on a window: MINIMIZE, MAXIMIZE_HORZ, ...
+offers() {
+    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q "_NET_WM_ACTION_$2"
 }
 
 size_is() { test "$(client_size)" = "$1 $2"; }
@@ -348,7 +361,7 @@ window-actions)
     wmctrl -i -a "$title" # as a task bar restores the program
     wait_for 5 active_is "$board" || fail "the board did not come back in front"
     ! iconic "$board" || fail "the board stayed minimized"
-    sleep "${SETTLE:-0.3}"
+    wait_for_still
     screenshot actions-restored
     check_marks actions-restored "$game"
     restore "$board"
@@ -365,7 +378,7 @@ window-actions)
     check_marks actions-maximized "$game"
     wmctrl -i -a "$title"
     wait_for 5 active_is "$board" || fail "activating the title screen did not bring the board"
-    sleep "${SETTLE:-0.3}"
+    wait_for_still
     screenshot actions-activated
     check_marks actions-activated "$game"
     # The game goes on: the computer's replies are those of an undisturbed game, a draw.
@@ -404,6 +417,75 @@ pointer)
     check_marks pointer-end "X?0??0??X"
     xdotool key Escape
     expect_exit 2
+    ;;
+edge-held)
+    # An edge of the restored board dragged and held still a while before the release: the
+    # designed size comes back, drawn once: the grid where the layout puts it, scroll bars along
+    # the right and bottom edges of the client area; a click lands in the cell under the pointer.
+    xdotool key Return
+    wait_for_screen 2
+    board=$(xdotool getactivewindow)
+    restore "$board"
+    expect_size 398 339
+    drag_edge "$board" 1.5
+    expect_size 398 339
+    sleep "${SETTLE:-0.3}"
+    find_origin
+    screenshot edge-held
+    check_board_lines edge-held
+    [[ $(pixel edge-held $((ox + 392)) $((oy + 100))) != "$yellow" ]] || fail "no vertical scroll bar"
+    [[ $(pixel edge-held $((ox + 100)) $((oy + 333))) != "$yellow" ]] || fail "no horizontal scroll bar"
+    # Nothing of a second layout: the frame's edge lies right beside the client area.
+    read -r _ _ w h < <(window_box "$board")
+    ((w == 398 && h == 339)) || fail "the window is $w x $h"
+    click_cell 0
+    sleep "${SETTLE:-0.3}"
+    screenshot edge-held-click
+    check_marks edge-held-click "0???X????" # the rest lies beyond the client area
+    xdotool key Escape
+    expect_exit 2
+    ;;
+maximize-again)
+    # The board and the rules screen restored can be minimized and maximized again, by request
+    # as by the title bar's buttons, as often as the person likes.
+    for screen in board rules; do
+        key=h
+        [[ $screen == board ]] && key=Return
+        xdotool key "$key"
+        wait_for_screen 2
+        owned=$(xdotool getactivewindow)
+        for round in 1 2; do
+            restore "$owned"
+            expect_size "$([[ $screen == board ]] && echo 398 || echo 800)" \
+                "$([[ $screen == board ]] && echo 339 || echo 553)"
+            wait_for 5 offers "$owned" MAXIMIZE_HORZ || fail "no maximize offered for the restored $screen screen (round $round)"
+            offers "$owned" MINIMIZE || fail "no minimize offered for the $screen screen"
+            maximize "$owned"
+        done
+        xdotool key Escape # ends the program from either screen
+        expect_exit "$([[ $screen == board ]] && echo 2 || echo 3)"
+        start_app
+        wait_for_screen 1
+    done
+    xdotool key Escape
+    expect_exit 0
+    ;;
+caption)
+    # Every screen's title bar says the program's name, and nothing else.
+    for key in Return h; do
+        xdotool key "$key"
+        wait_for_screen 2
+        name=$(shown_name "$(xdotool getactivewindow)")
+        [[ $name == "ТАВРОЛИ-БУШЕМА" ]] || fail "the title bar says \"$name\""
+        xdotool key Escape # ends the program from either screen
+        expect_exit "$([[ $key == Return ]] && echo 2 || echo 3)"
+        start_app
+        wait_for_screen 1
+        name=$(shown_name "$(xdotool getactivewindow)")
+        [[ $name == "ТАВРОЛИ-БУШЕМА" ]] || fail "the title screen's title bar says \"$name\""
+    done
+    xdotool key Escape
+    expect_exit 0
     ;;
 one-program)
     # The board and the rules screen belong to the title screen: one task-bar entry, minimized

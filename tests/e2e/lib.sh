@@ -2,8 +2,6 @@
 # shellcheck shell=bash
 set -euo pipefail
 
-ARTIFACTS=${ARTIFACTS:-$PWD/artifacts}
-mkdir -p "$ARTIFACTS"
 xvfb_pid=
 wm_pid=
 app_pid=
@@ -15,16 +13,6 @@ fail() {
     fi
     exit 1
 }
-
-cleanup() {
-    local pid
-    for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-        if [[ -n $pid ]]; then
-            kill "$pid" 2>/dev/null || true
-        fi
-    done
-}
-trap cleanup EXIT
 
 # Polls a command every 50 ms until it succeeds, for at most $1 seconds.
 wait_for() {
@@ -40,6 +28,35 @@ wait_for() {
     return 1
 }
 
+# The window manager of the journeys: openbox unless WM names another (mutter, kwin, xfwm4, or
+# mutter-wayland: mutter as a Wayland compositor in a window of the X server, the program its
+# Wayland client). Each runs in a session of its own under a temporary folder: its home, runtime
+# and configuration folders, so that nothing is written to the user's.
+WM=${WM:-openbox}
+# Journeys under other window managers keep their logs and screenshots apart.
+ARTIFACTS=${ARTIFACTS:-$PWD/artifacts}
+[[ $WM == openbox ]] || ARTIFACTS=$ARTIFACTS/$WM
+mkdir -p "$ARTIFACTS"
+session=$(mktemp -d)
+export HOME=$session/home XDG_RUNTIME_DIR=$session/runtime XDG_CONFIG_HOME=$session/config \
+    XDG_CACHE_HOME=$session/cache XDG_DATA_HOME=$session/data
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP
+
+cleanup() {
+    local pid
+    for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
+        if [[ -n $pid ]]; then
+            # The window manager leads a process group of its own: its session bus with it.
+            kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
+    rm -rf "$session" 2>/dev/null || true
+}
+trap cleanup EXIT
+
 # Starts a virtual X server and a window manager on it, and exports DISPLAY. Either may fail to
 # come up on a loaded machine (the server losing a race for a display number, the window manager
 # dying early): each is tried three times, and a failure shows what they printed.
@@ -50,14 +67,43 @@ start_x() {
         ((attempt < 3)) || fail "the X server did not start: $(tail -n 5 "$logs-xvfb.log")"
     done
     for attempt in 1 2 3; do
-        openbox >"$logs-openbox.log" 2>&1 &
-        wm_pid=$!
-        wait_for 30 wm_settled
-        wmctrl -m >/dev/null 2>&1 && return 0
-        kill "$wm_pid" 2>/dev/null || true
+        start_wm >"$logs-$WM.log" 2>&1
+        wait_for 30 wm_settled || true
+        wm_running >/dev/null 2>&1 && return 0
+        kill -- "-$wm_pid" 2>/dev/null || true
         wm_pid=
     done
-    fail "the window manager did not start: $(tail -n 5 "$logs-openbox.log")"
+    fail "the window manager $WM did not start: $(tail -n 5 "$logs-$WM.log")"
+}
+
+# Starts the window manager in a process group of its own, in wm_pid.
+start_wm() {
+    local command
+    case $WM in
+    openbox) command=(openbox) ;;
+    mutter) command=(dbus-run-session -- mutter --x11 --replace --sm-disable) ;;
+    kwin) command=(dbus-run-session -- kwin_x11 --replace) ;;
+    xfwm4) command=(dbus-run-session -- xfwm4 --replace) ;;
+    mutter-wayland)
+        export WAYLAND_DISPLAY=tavroli-mutter
+        command=(env MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 dbus-run-session -- mutter --wayland
+            --nested --no-x11 "--wayland-display=$WAYLAND_DISPLAY")
+        ;;
+    *) fail "unknown window manager $WM" ;;
+    esac
+    setsid "${command[@]}" &
+    wm_pid=$!
+}
+
+# The window manager runs and is ready for windows: it named itself on the root window, or (a
+# Wayland compositor) its socket is there.
+wm_running() {
+    kill -0 "$wm_pid" || return 1
+    if [[ $WM == *-wayland ]]; then
+        test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+    else
+        wmctrl -m
+    fi
 }
 
 # Starts the server, its output in the file $1; fails when it does not take connections.
@@ -79,7 +125,7 @@ start_server() {
 
 # The window manager named itself on the root window, or it has ended.
 wm_settled() {
-    wmctrl -m || ! kill -0 "$wm_pid"
+    wm_running || ! kill -0 "$wm_pid"
 }
 
 # RUNNER, if set, is a command the binary is started under (valgrind, ...).
@@ -121,6 +167,19 @@ expect_exit() {
     wait "$app_pid" || code=$?
     app_pid=
     [[ $code == "$expected" ]] || fail "exit code $code, expected $expected"
+}
+
+# Waits until the screen holds still: two screenshots a moment apart alike (a window manager
+# may animate a window coming back from minimized).
+screen_still() {
+    import -window root "$ARTIFACTS/still-a.png"
+    sleep 0.1
+    import -window root "$ARTIFACTS/still-b.png"
+    [[ $(compare -metric AE "$ARTIFACTS/still-a.png" "$ARTIFACTS/still-b.png" null: 2>&1) == 0 ]]
+}
+
+wait_for_still() {
+    wait_for "${WAIT:-10}" screen_still || fail "the screen did not hold still"
 }
 
 screenshot() {

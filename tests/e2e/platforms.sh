@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real binary away from X under a window manager: with no display to start on, and natively
-# under a Wayland compositor (weston, headless): ./platforms.sh BINARY JOURNEY
+# under a Wayland compositor (weston headless, mutter nested in Xvfb): ./platforms.sh BINARY JOURNEY
 set -euo pipefail
 APP=$1
 TEST_NAME=$2
@@ -69,6 +69,37 @@ wayland)
     code=0
     wait "$app" || code=$?
     ((code == 0)) || fail "exit code $code after the session asked it to end, expected 0"
+    ;;
+mutter-wayland)
+    # Natively under mutter as a Wayland compositor, its output a window of an X server that
+    # xdotool drives: the title screen asks to be maximized and is; Enter opens the board,
+    # which belongs to the title screen; Esc reaches the board and ends the program.
+    WM=mutter-wayland
+    start_x
+    QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$APP" >"$log" 2>&1 &
+    app_pid=$!
+    mapped_maximized() {
+        grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$log" &&
+            grep -Eq 'xdg_toplevel@[0-9]+\.configure\(1024, [0-9]+, array\[[1-9]' "$log"
+    }
+    wait_for 60 mapped_maximized || fail "the title screen did not show maximized (see $log)"
+    owned() { grep -Eq 'xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@' "$log"; }
+    # Pressed until the board shows: the compositor's keyboard focus comes a moment after the map.
+    opened=0
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool key Return
+        if wait_for 2 owned; then
+            opened=1
+            break
+        fi
+    done
+    ((opened)) || fail "Enter did not open the board as a window of the title screen (see $log)"
+    # The board drawn (both windows have taken a configuration and shown a picture) before Esc.
+    board_drawn() { (($(grep -c 'ack_configure(' "$log") >= 2 && $(grep -c 'wl_surface@[0-9]*\.commit()' "$log") >= 4)); }
+    wait_for 10 board_drawn || fail "the board was not drawn (see $log)"
+    sleep 0.5 # the keyboard focus follows the new window
+    xdotool key Escape
+    expect_exit 2
     ;;
 *)
     fail "unknown journey $TEST_NAME"

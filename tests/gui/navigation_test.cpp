@@ -131,11 +131,15 @@ TEST_F(Navigation, TheScreensAreOneProgramToTheWindowSystem)
         .when(boardReady)
         .then([&] {
             ASSERT_EQ(Form2->windowHandle()->transientParent(), Form1->windowHandle());
-            EXPECT_EQ(Form2->windowType(), Qt::Dialog) << "owned, so it has no task-bar entry";
+            // An ordinary window, which every window manager lets minimize and maximize; owned
+            // (above), so it has no task-bar entry.
+            EXPECT_EQ(Form2->windowType(), Qt::Window);
             for (const auto &action : actions) {
                 SCOPED_TRACE(action.name);
                 action.act();
                 TForm *front = action.front();
+                // The program follows a minimized screen a moment later, once the window system
+                // has moved the focus on.
                 waitUntil(
                     [&] {
                         return Form1->isMinimized() == (front == nullptr)
