@@ -28,8 +28,12 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:true >/dev/null
 
+# The end-to-end helpers leave the caller's session bus out of the window manager's session; this
+# run's bus is its own, and the program must find accessibility switched on there.
+bus=$DBUS_SESSION_BUS_ADDRESS
 # shellcheck source=../e2e/lib.sh source-path=SCRIPTDIR
 source "$here/../e2e/lib.sh"
+export DBUS_SESSION_BUS_ADDRESS=$bus
 orca_pid=
 stop_orca() {
     if [[ -n $orca_pid ]]; then
