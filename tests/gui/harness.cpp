@@ -64,11 +64,11 @@ void failOnStepsLeftAtExit()
     _exit(ExitAssertionFailed);
 }
 
-std::string location(const std::source_location &where)
+std::string location(const SourceLocation &where)
 {
     const std::string_view file = where.file_name();
     return std::string(file.substr(file.find_last_of('/') + 1)) + ":"
-        + std::to_string(where.line());
+        + std::to_string(where.line_number());
 }
 
 std::string seconds(int milliseconds)
@@ -133,7 +133,7 @@ void ProgramTest::TearDown()
     Application->DestroyForms();
 }
 
-Script &Script::when(Condition condition, std::string what, std::source_location where)
+Script &Script::when(Condition condition, std::string what, SourceLocation where)
 {
     if (m_nextCondition)
         ADD_FAILURE() << "two conditions with no step between them: " << location(m_nextWhere)
@@ -144,7 +144,7 @@ Script &Script::when(Condition condition, std::string what, std::source_location
     return *this;
 }
 
-Script &Script::then(std::function<void()> action, std::source_location where)
+Script &Script::then(std::function<void()> action, SourceLocation where)
 {
     m_steps.push_back({ ++m_added, where, std::move(m_nextCondition), std::move(m_nextAwaited),
         std::move(action) });
@@ -258,7 +258,7 @@ void openBoard(Script &script)
         .when(boardReady, "the board shown and drawn");
 }
 
-void onBoard(std::function<void()> checks, std::source_location where)
+void onBoard(std::function<void()> checks, SourceLocation where)
 {
     Script script;
     openBoard(script);
@@ -287,14 +287,13 @@ bool boardReady()
     return showing(Form2) && !Form2->PaintBox1->paintPending() && Form2->game().MoveNumber() >= 1;
 }
 
-bool waitUntil(
-    const std::function<bool()> &condition, std::string_view what, std::source_location where)
+bool waitUntil(const std::function<bool()> &condition, std::string_view what, SourceLocation where)
 {
     QElapsedTimer waited;
     waited.start();
     while (!condition()) {
         if (waited.elapsed() > timeLimitMs()) {
-            ADD_FAILURE_AT(where.file_name(), int(where.line()))
+            ADD_FAILURE_AT(where.file_name(), int(where.line_number()))
                 << "waited " << seconds(timeLimitMs()) << " for " << what << ", which never held ("
                 << location(where) << ")";
             return false;
@@ -325,7 +324,7 @@ protected:
 
 } // namespace
 
-bool waitUntilPainted(std::source_location where)
+bool waitUntilPainted(SourceLocation where)
 {
     // Three quiet turns in a row: a paint can ask for another once it is delivered.
     int quietTurns = 0;

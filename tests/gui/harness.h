@@ -12,9 +12,24 @@
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
-#include <source_location>
 #include <string>
 #include <string_view>
+
+// Where a step or a wait was written, for its failure's message. std::source_location would do,
+// but Debian's clang 14 cannot build libstdc++'s; both compilers know these built-ins.
+struct SourceLocation
+{
+    const char *file;
+    int line;
+
+    static constexpr SourceLocation current(
+        const char *file = __builtin_FILE(), int line = __builtin_LINE())
+    {
+        return { file, line };
+    }
+    const char *file_name() const { return file; }
+    int line_number() const { return line; }
+};
 
 // How long a step may wait for its condition, or a wait for what it checks: generous, so that
 // only a step that can never run trips it. TAVROLI_TEST_TIMEOUT (seconds) stretches it under
@@ -51,9 +66,8 @@ public:
 
     // The next step waits until the condition holds; `what` names it in a failure.
     Script &when(Condition condition, std::string what = {},
-        std::source_location where = std::source_location::current());
-    Script &then(
-        std::function<void()> action, std::source_location where = std::source_location::current());
+        SourceLocation where = SourceLocation::current());
+    Script &then(std::function<void()> action, SourceLocation where = SourceLocation::current());
 
     // Runs the program's event loop with the steps; returns once the title screen is closed.
     void run();
@@ -67,7 +81,7 @@ private:
     struct Step
     {
         int number;
-        std::source_location where;
+        SourceLocation where;
         Condition ready;
         std::string awaited;
         std::function<void()> action;
@@ -82,7 +96,7 @@ private:
     std::deque<Step> m_steps;
     Condition m_nextCondition;
     std::string m_nextAwaited;
-    std::source_location m_nextWhere;
+    SourceLocation m_nextWhere;
     int m_added = 0;
     int m_taken = 0;
     std::string m_lastRun = "no step";
@@ -92,8 +106,7 @@ private:
 // Steps that open the board from the title screen and wait until it is shown and drawn.
 void openBoard(Script &script);
 // Opens the board screen, runs the checks once it is drawn, and leaves the program.
-void onBoard(
-    std::function<void()> checks, std::source_location where = std::source_location::current());
+void onBoard(std::function<void()> checks, SourceLocation where = SourceLocation::current());
 // Only the title screen shows, and no screen is modal.
 bool titleOnly();
 
@@ -114,7 +127,7 @@ void clickWidget(QWidget *widget);
 // Runs the event loop until the condition holds; fails naming what was awaited when it does not
 // hold in time.
 bool waitUntil(const std::function<bool()> &condition, std::string_view what,
-    std::source_location where = std::source_location::current());
+    SourceLocation where = SourceLocation::current());
 // Runs the event loop until a whole turn of it paints nothing and the board has nothing left to
 // draw: what a test that checks that something was not painted waits for.
-bool waitUntilPainted(std::source_location where = std::source_location::current());
+bool waitUntilPainted(SourceLocation where = SourceLocation::current());
