@@ -51,8 +51,7 @@ if marks != "    X    ":
 result = None
 for move in range(5):
     # The person's nought into the first free cell; the centre cross came first, so the first is
-    # (1,1), and the computer's reply to it is the corner (3,1): its first random corner of a run
-    # is (1,1), which is taken.
+    # (1,1).
     cell = marks.index(" ")
     cells = table.queryTable()
     target = cells.getAccessibleAt(cell // 3, cell % 3)
@@ -62,18 +61,8 @@ for move in range(5):
     tree.press(target)
     said = tree.wait_for("an announcement after move %d" % (move + 1),
                          lambda: tree.notification(app) != before and tree.notification(app))
-    expected = marks[:cell] + "0" + marks[cell + 1:]
-    reply = tree.REPLY.search(said)
-    if reply:
-        if reply[1] != "крестик":
-            tree.fail("the computer replied with %r" % said)
-        at = (int(reply[2]) - 1) * 3 + int(reply[3]) - 1
-        if expected[at] != " ":
-            tree.fail("the computer's reply %r goes into a taken cell of %r" % (said, expected))
-        expected = expected[:at] + "X" + expected[at + 1:]
-    if move == 0 and (not reply or (reply[2], reply[3]) != ("3", "1")):
-        tree.fail("the reply to a nought at 1,1 is %r, expected row 3, column 1" % said)
-    result = next((text for text in tree.RESULTS if text in said), None)
+    expected, _, result = tree.after_move(said, marks[:cell] + "0" + marks[cell + 1:],
+                                          move == 0)
     if result:
         marks = expected
         break

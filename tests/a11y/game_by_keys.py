@@ -37,17 +37,10 @@ for move in range(5):
     key(KEYS[cell])
     said = tree.wait_for("an announcement after key %s" % KEYS[cell],
                          lambda: tree.notification(app) != before and tree.notification(app))
-    expected = marks[:cell] + "0" + marks[cell + 1:]
-    reply = tree.REPLY.search(said)
+    expected, reply, result = tree.after_move(said, marks[:cell] + "0" + marks[cell + 1:],
+                                              move == 0)
     if reply:
-        tree.heard(reply[0])
-        at = (int(reply[2]) - 1) * 3 + int(reply[3]) - 1
-        if reply[1] != "крестик" or expected[at] != " ":
-            tree.fail("the computer's reply %r does not fit %r" % (said, expected))
-        expected = expected[:at] + "X" + expected[at + 1:]
-    if move == 0 and (not reply or (reply[2], reply[3]) != ("3", "1")):
-        tree.fail("the reply to a nought at 1,1 is %r, expected row 3, column 1" % said)
-    result = next((text for text in tree.RESULTS if text in said), None)
+        tree.heard(reply)
     if result:
         marks = expected
         break

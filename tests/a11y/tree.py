@@ -108,6 +108,22 @@ def has_line(marks, mark):
     return any(all(marks[i] == mark for i in line) for line in LINES)
 
 
+def after_move(said, marks, first):
+    """The board after the person's nought and the computer's announced reply (its crosses), the
+    reply as announced (or None) and the result announced with it (or None). The first reply of a
+    run goes to the corner (3,1): the computer's first random corner is (1,1), which the person's
+    first nought took."""
+    reply = REPLY.search(said)
+    if reply:
+        at = (int(reply[2]) - 1) * 3 + int(reply[3]) - 1
+        if reply[1] != "крестик" or marks[at] != " ":
+            fail("the computer's reply %r does not fit %r" % (said, marks))
+        marks = marks[:at] + "X" + marks[at + 1:]
+    if first and (not reply or (reply[2], reply[3]) != ("3", "1")):
+        fail("the reply to a nought at 1,1 is %r, expected row 3, column 1" % said)
+    return marks, reply and reply[0], next((text for text in RESULTS if text in said), None)
+
+
 def orca_said(text):
     """Whether Orca's speech output, in its debug log ($ORCA_LOG), holds the text."""
     with open(os.environ["ORCA_LOG"], encoding="utf-8", errors="replace") as log:
