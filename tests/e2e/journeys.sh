@@ -195,12 +195,38 @@ taskbar_entries() {
 
 # Drags the bottom right corner of a window's frame 90 pixels right and 80 down, holding still
 # for the given seconds (0.3 unless given) before letting go.
+# The pauses are the drag's own steps, as a hand makes them: a window manager sees a drag, then
+# the pointer held still for $2 seconds before the release; there is nothing to wait for.
 drag_edge() {
     local x y w h
     read -r x y w h < <(window_box "$1")
     local gx=$((x + w)) gy=$((y + h + 3))
     xdotool mousemove $gx $gy mousedown 1 sleep 0.1 mousemove $((gx + 40)) $((gy + 40)) \
         sleep 0.1 mousemove $((gx + 90)) $((gy + 80)) sleep "${2:-0.3}" mouseup 1
+}
+
+# The restored board after a held drag: its lines, and scroll bars along both edges.
+check_edge_held() {
+    check_board_lines edge-held
+    [[ $(pixel edge-held $((ox + 392)) $((oy + 100))) != "$yellow" ]] || fail "no vertical scroll bar"
+    [[ $(pixel edge-held $((ox + 100)) $((oy + 333))) != "$yellow" ]] || fail "no horizontal scroll bar"
+}
+
+# Takes the screenshot $1 again until the check (a command and its arguments) passes on it, for
+# at most WAIT seconds; the last try's failure is the test's. A check's fail ends only its own
+# subshell while it is tried.
+await_shot() {
+    local shot=$1 tries=$((${WAIT:-10} * 4))
+    shift
+    while ((tries-- > 0)); do
+        screenshot "$shot"
+        if ("$@") >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.25
+    done
+    screenshot "$shot"
+    "$@"
 }
 
 # The window's name as the window manager shows it in its title bar.
@@ -429,19 +455,13 @@ edge-held)
     expect_size 398 339
     drag_edge "$board" 1.5
     expect_size 398 339
-    sleep "${SETTLE:-0.3}"
     find_origin
-    screenshot edge-held
-    check_board_lines edge-held
-    [[ $(pixel edge-held $((ox + 392)) $((oy + 100))) != "$yellow" ]] || fail "no vertical scroll bar"
-    [[ $(pixel edge-held $((ox + 100)) $((oy + 333))) != "$yellow" ]] || fail "no horizontal scroll bar"
+    await_shot edge-held check_edge_held
     # Nothing of a second layout: the frame's edge lies right beside the client area.
     read -r _ _ w h < <(window_box "$board")
     ((w == 398 && h == 339)) || fail "the window is $w x $h"
     click_cell 0
-    sleep "${SETTLE:-0.3}"
-    screenshot edge-held-click
-    check_marks edge-held-click "0???X????" # the rest lies beyond the client area
+    await_shot edge-held-click check_marks edge-held-click "0???X????" # the rest lies beyond the client area
     xdotool key Escape
     expect_exit 2
     ;;

@@ -97,7 +97,9 @@ mutter-wayland)
     # The board drawn (both windows have taken a configuration and shown a picture) before Esc.
     board_drawn() { (($(grep -c 'ack_configure(' "$log") >= 2 && $(grep -c 'wl_surface@[0-9]*\.commit()' "$log") >= 4)); }
     wait_for 10 board_drawn || fail "the board was not drawn (see $log)"
-    sleep 0.5 # the keyboard focus follows the new window
+    # The keyboard came to the board: the compositor's second keyboard focus, after the title's.
+    board_has_keys() { (($(grep -c 'wl_keyboard@[0-9]*\.enter(' "$log") >= 2)); }
+    wait_for 10 board_has_keys || fail "the keyboard did not come to the board (see $log)"
     xdotool key Escape
     expect_exit 2
     ;;

@@ -300,7 +300,7 @@ bool waitUntil(const std::function<bool()> &condition, std::string_view what, So
         }
         turnEventLoop();
         if (!condition())
-            QThread::msleep(1);
+            QThread::msleep(1); // the poll between turns of a wait for the condition, not a wait
     }
     return true;
 }
