@@ -2,7 +2,6 @@
 
 #include "controls.h"
 #include "cp1251.h"
-#include "forms.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -272,9 +271,10 @@ namespace {
             return new BoardView(board);
         if (auto *announcement = dynamic_cast<Announcement *>(object))
             return new QAccessibleWidget(announcement, QAccessible::Notification);
-        // A screen is a window to the screen reader, named by its caption.
-        if (auto *form = dynamic_cast<TForm *>(object))
-            return new QAccessibleWidget(form, QAccessible::Window);
+        // A screen is a window to the screen reader, named by its caption. The forms are the
+        // program's only windows without a class of Qt's own.
+        if (object->isWidgetType() && static_cast<QWidget *>(object)->isWindow())
+            return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
         return nullptr;
     }
 

@@ -101,9 +101,9 @@ void TApplication::Initialize(int &argc, char **argv)
         QApplication::setStyle(style);
         QApplication::setPalette(style->standardPalette());
     }
-    if (!m_keyboard) {
-        m_keyboard = std::make_unique<vcl::KeyboardHandler>();
-        qApp->installEventFilter(m_keyboard.get());
+    if (!m_inputFilter) {
+        m_inputFilter = std::make_unique<vcl::FormInputFilter>([this] { return ModalForm(); });
+        qApp->installEventFilter(m_inputFilter.get());
     }
     endWithTheSession();
 }

@@ -22,7 +22,7 @@ struct IconPicture
 };
 } // namespace vcl
 
-class TApplication : public QObject
+class TApplication : public QObject, public vcl::FormOwner
 {
 public:
     TApplication();
@@ -49,10 +49,13 @@ public:
 
     // Shows the main window (the first form created) and handles events until it is closed.
     void Run();
-    void Terminate();
+    void Terminate() override;
 
-    TForm *MainForm() const { return m_forms.empty() ? nullptr : m_forms.front().form.get(); }
-    TForm *ModalForm() const;
+    TForm *MainForm() const override
+    {
+        return m_forms.empty() ? nullptr : m_forms.front().form.get();
+    }
+    TForm *ModalForm() const override;
     // Destroys the forms, last created first.
     void DestroyForms();
 
@@ -67,7 +70,7 @@ private:
 
     std::unique_ptr<QApplication> m_app;
     std::vector<CreatedForm> m_forms;
-    std::unique_ptr<QObject> m_keyboard;
+    std::unique_ptr<QObject> m_inputFilter;
     std::unique_ptr<QObject> m_sessionEnd;
 };
 

@@ -1,8 +1,6 @@
 #include "controls.h"
 
-#include "accessible.h"
 #include "cp1251.h"
-#include "forms.h"
 #include "glyphs.h"
 
 #include <QCursor>
@@ -45,10 +43,8 @@ void TLabel::setVisible(bool visible)
 {
     const bool changed = isHidden() == visible;
     QLabel::setVisible(visible);
-    if (changed) {
-        if (TForm *form = TForm::formOf(this))
-            form->labelVisibilityChanged(this);
-    }
+    if (changed && m_form)
+        m_form->labelVisibilityChanged(this);
 }
 
 TButton::TButton(QWidget *parent)
@@ -76,8 +72,8 @@ void TButton::clicked()
 {
     // The modal result is set first, so a handler can still change it; the showing ends only
     // once the handler has returned.
-    if (TForm *form = TForm::formOf(this))
-        form->ModalResult = ModalResult;
+    if (m_form)
+        m_form->setModalResult(ModalResult);
     if (OnClick)
         OnClick(this);
 }
@@ -277,8 +273,7 @@ void TPaintBox::showEvent(QShowEvent *event)
 void TPaintBox::paintEvent(QPaintEvent *event)
 {
     ensureSurface();
-    const TForm *form = TForm::formOf(this);
-    if (!m_lost.isEmpty() && !(form && form->isLeaving())) {
+    if (!m_lost.isEmpty() && !(m_form && m_form->isLeaving())) {
         // What lay under the lost area is gone: the background shows again, then the owner
         // draws, confined to that area.
         const QRect area = m_lost.boundingRect();
@@ -315,7 +310,6 @@ void TPaintBox::SetCells(TCellBoard cells)
     Q_ASSERT(cells.Rows > 0 && cells.Columns > 0);
     m_cells = std::move(cells);
     setFocusPolicy(Qt::TabFocus); // a click never takes the focus: a mouse player sees no frame
-    vcl::installAccessibleViews();
 }
 
 void TPaintBox::playCell(int row, int column)
@@ -324,12 +318,19 @@ void TPaintBox::playCell(int row, int column)
         return;
     moveCursor(QPoint(column, row));
     m_cells->Play(row, column);
-    vcl::cellsChanged(this);
+    cellsChanged();
 }
 
 void TPaintBox::cellsChanged()
 {
-    vcl::cellsChanged(this);
+    if (m_form)
+        m_form->cellsChanged(this);
+}
+
+void TPaintBox::cursorFocused()
+{
+    if (m_form)
+        m_form->cursorFocused(this);
 }
 
 QRect TPaintBox::cursorArea() const
@@ -354,7 +355,7 @@ void TPaintBox::moveCursor(QPoint to)
     m_cursor = to;
     if (hasFocus()) {
         repaintCursor();
-        vcl::cursorFocused(this);
+        cursorFocused();
     }
 }
 
@@ -398,7 +399,7 @@ void TPaintBox::focusInEvent(QFocusEvent *event)
     QWidget::focusInEvent(event);
     if (m_cells) {
         repaintCursor();
-        vcl::cursorFocused(this);
+        cursorFocused();
     }
 }
 

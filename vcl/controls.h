@@ -13,9 +13,42 @@
 #include <optional>
 #include <string_view>
 
-class TForm;
+class TLabel;
+class TPaintBox;
 
-class TLabel : public QLabel
+namespace vcl {
+
+// What a control asks of the form it lies on. The form gives itself to each control as it adopts
+// it, so that no control needs the form's class.
+class FormLink
+{
+public:
+    virtual ~FormLink() = default;
+    // A label over earlier controls was shown or hidden: what lay under it must be redrawn.
+    virtual void labelVisibilityChanged(TLabel *label) = 0;
+    // A button was clicked: its modal result becomes the form's.
+    virtual void setModalResult(TModalResult result) = 0;
+    // The form ends its showing once the running handler has returned: it paints nothing anew.
+    virtual bool isLeaving() const = 0;
+    // What a board's cells hold, or its cursor cell, changed: the screen reader hears of it.
+    virtual void cellsChanged(TPaintBox *board) = 0;
+    virtual void cursorFocused(TPaintBox *board) = 0;
+};
+
+// A control that reaches its form through the link the form gives it; without one (no form
+// adopted it) it asks nothing.
+class LinkedControl
+{
+public:
+    void linkForm(FormLink *form) { m_form = form; }
+
+protected:
+    FormLink *m_form = nullptr;
+};
+
+} // namespace vcl
+
+class TLabel : public QLabel, public vcl::LinkedControl
 {
 public:
     explicit TLabel(QWidget *parent);
@@ -38,7 +71,7 @@ enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp };
 std::optional<TBitBtnKind> bitBtnKindNamed(std::string_view name);
 
 // A push button that sets its form's modal result before it runs its click handler.
-class TButton : public QPushButton
+class TButton : public QPushButton, public vcl::LinkedControl
 {
 public:
     explicit TButton(QWidget *parent);
@@ -103,7 +136,7 @@ struct TCellBoard
 // paintEvent only copies that image; OnPaint runs when the board is shown and when a label over it
 // is shown or hidden. Window management never runs it: minimizing, maximizing, restoring,
 // scrolling or uncovering the window only shows again what is drawn, so no game is lost.
-class TPaintBox : public QWidget
+class TPaintBox : public QWidget, public vcl::LinkedControl
 {
 public:
     explicit TPaintBox(QWidget *parent);
@@ -154,6 +187,7 @@ private:
     void ensureSurface();
     void reportPointer(QPointF position, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
     void moveCursor(QPoint to);
+    void cursorFocused();
     QRect cursorArea() const;
     void repaintCursor();
 

@@ -1,6 +1,6 @@
 #include "forms.h"
 
-#include "application.h"
+#include "accessible.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -12,10 +12,12 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace {
@@ -158,10 +160,27 @@ private:
     TForm &m_main;
     QPointer<TForm> m_modal;
 };
+// The owner of a form that was made without one that keeps forms: no main window, none modal.
+class NoFormOwner : public vcl::FormOwner
+{
+public:
+    TForm *MainForm() const override { return nullptr; }
+    TForm *ModalForm() const override { return nullptr; }
+    void Terminate() override { }
+};
+
+vcl::FormOwner *formOwner(TComponent *owner)
+{
+    static NoFormOwner none;
+    auto *keeper = dynamic_cast<vcl::FormOwner *>(owner);
+    return keeper ? keeper : &none;
+}
+
 } // namespace
 
-TForm::TForm(TComponent *)
-    : m_owner(Application->MainForm())
+TForm::TForm(TComponent *Owner)
+    : m_application(formOwner(Owner))
+    , m_owner(m_application->MainForm())
 {
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -275,7 +294,7 @@ TModalResult TForm::ShowModal()
         loop.processEvents(QEventLoop::WaitForMoreEvents);
     m_showingModal = false;
     hide();
-    if (TForm *main = Application->MainForm(); main && main != this && main->isVisible())
+    if (TForm *main = m_application->MainForm(); main && main != this && main->isVisible())
         main->activateWindow();
     return ModalResult;
 }
@@ -295,8 +314,8 @@ void TForm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (Application->MainForm() == this)
-        Application->Terminate();
+    if (m_application->MainForm() == this)
+        m_application->Terminate();
     event->accept();
 }
 
@@ -357,7 +376,7 @@ void TForm::changeEvent(QEvent *event)
     m_minimized = isMinimized();
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         followPointer(); // placed by the window manager by now
-    TForm *modal = Application->ModalForm();
+    TForm *modal = m_application->ModalForm();
     // Only the main window and the screen shown over it go together.
     if (!modal || (this == modal) != (m_owner != nullptr))
         return;
@@ -389,7 +408,7 @@ void TForm::changeEvent(QEvent *event)
 // gives the blocked main window meanwhile to the screen that shows, and so restores it.
 void TForm::followMinimizing()
 {
-    TForm *modal = Application->ModalForm();
+    TForm *modal = m_application->ModalForm();
     if (!modal || modal == this || isMinimized())
         return;
     // The window manager hides the owned screen with it; minimized itself as well, the screen
@@ -403,7 +422,7 @@ void TForm::followMinimizing()
 // window must not be all there is: the screen that shows comes back.
 void TForm::reconcile()
 {
-    TForm *modal = Application->ModalForm();
+    TForm *modal = m_application->ModalForm();
     if (modal && modal != this && modal->isMinimized() && isVisible() && !isMinimized())
         modal->comeToFront();
 }
@@ -434,6 +453,45 @@ void TForm::labelVisibilityChanged(TLabel *label)
                 paintBox->invalidate(under.translated(-paintBox->pos()));
         }
     }
+}
+
+void TForm::adopt(QWidget *control)
+{
+    m_controls.push_back(control);
+    if (auto *linked = dynamic_cast<vcl::LinkedControl *>(control))
+        linked->linkForm(this);
+    if (dynamic_cast<TPaintBox *>(control))
+        vcl::installAccessibleViews(); // a paint box may become a board of cells
+    // Scrolling reaches the right and bottom edges of the contents, never left of zero.
+    QRect extent;
+    for (const QWidget *each : m_controls)
+        extent |= each->geometry();
+    m_client->setMinimumSize(std::max(extent.right() + 1, 0), std::max(extent.bottom() + 1, 0));
+}
+
+void TForm::SetTabOrder(std::vector<QWidget *> order)
+{
+    m_tabOrder = std::move(order);
+    for (size_t i = 1; i < m_tabOrder.size(); ++i)
+        setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
+}
+
+void TForm::SetColor(TColor color)
+{
+    QPalette palette = m_client->palette();
+    palette.setColor(QPalette::Window, colorToQColor(color));
+    m_client->setPalette(palette);
+    m_scroll->viewport()->setPalette(palette);
+}
+
+void TForm::cellsChanged(TPaintBox *board)
+{
+    vcl::cellsChanged(board);
+}
+
+void TForm::cursorFocused(TPaintBox *board)
+{
+    vcl::cursorFocused(board);
 }
 
 std::vector<TButton *> TForm::buttons() const

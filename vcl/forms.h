@@ -1,8 +1,8 @@
 // Forms: top-level windows built from a stored layout, shown as the main window or modally.
 #pragma once
 
+#include "bindings.h"
 #include "controls.h"
-#include "layout.h"
 #include "system.h"
 
 #include <QPointer>
@@ -13,19 +13,33 @@
 
 class QScrollArea;
 
-namespace vcl::dfm {
-struct Object;
-} // namespace vcl::dfm
+class TForm;
+
+namespace vcl {
+
+// What owns the program's forms (the application object): a form asks it which form is the main
+// window and which shows modally, and ends the program through it when the main window closes.
+class FormOwner
+{
+public:
+    virtual ~FormOwner() = default;
+    virtual TForm *MainForm() const = 0;
+    virtual TForm *ModalForm() const = 0;
+    virtual void Terminate() = 0;
+};
+
+} // namespace vcl
 
 enum TFormBorderStyle { bsSizeable, bsSingle };
 enum TWindowState { wsNormal, wsMaximized };
 enum TPosition { poDesigned, poDefault, poScreenCenter };
 
-class TForm : public QWidget
+class TForm : public QWidget, private vcl::FormLink
 {
 public:
-    // Owner is not the form's Qt parent, which would make it a child widget, not a window: the
-    // application object keeps its forms itself.
+    // Owner is the application object, which keeps its forms itself: not the form's Qt parent,
+    // which would make it a child widget, not a window. A form created after the main window
+    // belongs to it.
     explicit TForm(TComponent *Owner);
     ~TForm() override;
 
@@ -37,13 +51,10 @@ public:
     // On a modal form: ends the showing with mrCancel. On the main window: ends the event loop.
     void Close();
 
-    TFormBorderStyle BorderStyle() const { return m_borderStyle; }
-    TWindowState WindowState() const { return m_windowState; }
-    TPosition Position() const { return m_position; }
     bool isShowingModal() const { return m_showingModal; }
     // A modal result is set: the showing ends once the running handler has returned, and until
     // then the form takes no more input and is not painted anew.
-    bool isLeaving() const { return m_showingModal && ModalResult != mrNone; }
+    bool isLeaving() const override { return m_showingModal && ModalResult != mrNone; }
     QWidget *clientArea() const { return m_client; }
     QSize designedClientSize() const { return m_clientSize; }
 
@@ -56,10 +67,23 @@ public:
     TButton *cancelButton() const;
 
     static TForm *formOf(const QObject *object);
+
+    // What a stored layout builds the form with (vcl/layout.cpp). The designed size and the
+    // border take effect in applyBorderStyle(), once the controls are there; the state and the
+    // position at the first showing.
+    void SetClientWidth(int width) { m_clientSize.setWidth(width); }
+    void SetClientHeight(int height) { m_clientSize.setHeight(height); }
+    void SetBorderStyle(TFormBorderStyle style) { m_borderStyle = style; }
+    void SetWindowState(TWindowState state) { m_windowState = state; }
+    void SetPosition(TPosition position) { m_position = position; }
+    void SetColor(TColor color);
+    // Takes a control of the client area, in creation order, which is also stacking order.
+    void adopt(QWidget *control);
+    // The controls that Tab visits, in that order.
+    void SetTabOrder(std::vector<QWidget *> order);
+    void applyBorderStyle();
     // Shows the form, restored from minimized, raised and active.
     void comeToFront();
-    // A label over earlier controls was shown or hidden: what lay under it must be redrawn.
-    void labelVisibilityChanged(TLabel *label);
 
 protected:
     // Builds the form from its stored layout: its own properties, each control, the tab order,
@@ -74,10 +98,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void applyFormProperties(const vcl::dfm::Object &root);
-    void adopt(QWidget *control);
-    void applyTabOrder(const vcl::dfm::Object &root);
-    void applyBorderStyle();
+    // What the form's controls ask of it (vcl::FormLink).
+    void labelVisibilityChanged(TLabel *label) override;
+    void setModalResult(TModalResult result) override { ModalResult = result; }
+    void cellsChanged(TPaintBox *board) override;
+    void cursorFocused(TPaintBox *board) override;
 
     void prepareFirstShowing();
     void restoreFocus();
@@ -88,6 +113,7 @@ private:
     void followMinimizing();
     bool isRestored() const; // neither maximized, minimized nor full screen
 
+    vcl::FormOwner *m_application; // the owner the form was created with
     TForm *m_owner; // the main window, for every form created after it
     QScrollArea *m_scroll = nullptr;
     QWidget *m_client = nullptr;

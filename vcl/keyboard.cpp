@@ -1,6 +1,6 @@
 #include "keyboard.h"
 
-#include "application.h"
+#include "forms.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace vcl {
 
@@ -180,7 +181,12 @@ namespace {
 
 } // namespace
 
-bool KeyboardHandler::eventFilter(QObject *watched, QEvent *event)
+FormInputFilter::FormInputFilter(std::function<TForm *()> modalForm)
+    : m_modalForm(std::move(modalForm))
+{
+}
+
+bool FormInputFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (!isInput(event->type()) || !watched->isWidgetType())
         return false;
@@ -190,7 +196,7 @@ bool KeyboardHandler::eventFilter(QObject *watched, QEvent *event)
     // While a form is shown modally, the others take no input at all. Events the window system
     // handed over together with the one that ended a showing do not reach the leaving form
     // either: the class library would have left the showing before it read them.
-    if (TForm *modal = Application->ModalForm(); modal && (modal != form || modal->isLeaving()))
+    if (TForm *modal = m_modalForm(); modal && (modal != form || modal->isLeaving()))
         return true;
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return false;

@@ -1,15 +1,25 @@
-// The class library's keyboard handling, applied to every form: Enter, Esc, access keys, the digits
-// that play a board's cells, and no input to other windows while a form is shown modally.
+// The class library's input handling, applied to every form: while a form is shown modally no
+// other window takes input, nor the form itself once it is leaving; and Enter, Esc, access keys
+// and the digits that play a board's cells act as the library has them act.
 #pragma once
 
 #include <QObject>
+#include <functional>
+
+class TForm;
 
 namespace vcl {
 
-class KeyboardHandler : public QObject
+class FormInputFilter : public QObject
 {
 public:
+    // modalForm tells which form shows modally, if any.
+    explicit FormInputFilter(std::function<TForm *()> modalForm);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::function<TForm *()> m_modalForm;
 };
 
 } // namespace vcl

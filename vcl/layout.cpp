@@ -1,13 +1,12 @@
-// Builds a form from its stored layout: the form's own properties, then each control from the
-// table of its class, tied to the form's member of the same name and its events to the form's
-// methods, then the tab order and the border. Any fault of a layout ends the program with one
-// message that names the property, component or field at fault.
+// Builds a form from its stored layout, through the form's public members: the form's own
+// properties, then each control from the table of its class, tied to the form's member of the same
+// name and its events to the form's methods, then the tab order and the border. Any fault of a
+// layout ends the program with one message that names the property, component or field at fault.
 #include "cp1251.h"
 #include "dfm.h"
 #include "fonts.h"
 #include "forms.h"
 
-#include <QScrollArea>
 #include <algorithm>
 
 namespace {
@@ -346,21 +345,8 @@ void requireFields(const vcl::dfm::Object &root, const std::vector<TFieldBinding
     }
 }
 
-} // namespace
-
-void TForm::LoadLayout(std::string_view layout, const std::vector<TFieldBinding> &fields,
-    const std::vector<THandlerBinding> &handlers)
-{
-    const vcl::dfm::Object root = parseOrDie(layout);
-    applyFormProperties(root);
-    for (const vcl::dfm::Object &object : root.children)
-        adopt(createControl(m_client, object, fields, handlers));
-    requireFields(root, fields);
-    applyTabOrder(root);
-    applyBorderStyle();
-}
-
-void TForm::applyFormProperties(const vcl::dfm::Object &root)
+// The form's own properties, which come before its controls.
+void applyFormProperties(TForm &form, const vcl::dfm::Object &root)
 {
     struct FormDraft
     {
@@ -377,27 +363,27 @@ void TForm::applyFormProperties(const vcl::dfm::Object &root)
             [](TForm &form, const Property &p, FormDraft &) { form.setWindowTitle(text(p)); } },
         { "ClientWidth",
             [](TForm &form, const Property &p, FormDraft &) {
-                form.m_clientSize.setWidth(int(number(p)));
+                form.SetClientWidth(int(number(p)));
             } },
         { "ClientHeight",
             [](TForm &form, const Property &p, FormDraft &) {
-                form.m_clientSize.setHeight(int(number(p)));
+                form.SetClientHeight(int(number(p)));
             } },
         { "Color", [](TForm &, const Property &p, FormDraft &d) { d.color = color(p); } },
         { "BorderStyle",
             [](TForm &form, const Property &p, FormDraft &) {
-                form.m_borderStyle = identifier(p) == "bsSingle" ? bsSingle : bsSizeable;
+                form.SetBorderStyle(identifier(p) == "bsSingle" ? bsSingle : bsSizeable);
             } },
         { "WindowState",
             [](TForm &form, const Property &p, FormDraft &) {
-                form.m_windowState = identifier(p) == "wsMaximized" ? wsMaximized : wsNormal;
+                form.SetWindowState(identifier(p) == "wsMaximized" ? wsMaximized : wsNormal);
             } },
         { "Position",
             [](TForm &form, const Property &p, FormDraft &) {
                 const std::string value = identifier(p);
-                form.m_position = value == "poScreenCenter" ? poScreenCenter
-                    : value == "poDefault"                  ? poDefault
-                                                            : poDesigned;
+                form.SetPosition(value == "poScreenCenter" ? poScreenCenter
+                        : value == "poDefault"             ? poDefault
+                                                           : poDesigned);
             } },
         // Default positions are left to the window manager; hints are off on every screen.
         { "Left", [](TForm &, const Property &, FormDraft &) {} },
@@ -411,40 +397,46 @@ void TForm::applyFormProperties(const vcl::dfm::Object &root)
         const FormRule *rule = findNamed(FormProperties, property.name);
         if (!rule)
             badLayout("unknown form property", property.name);
-        rule->apply(*this, property, draft);
+        rule->apply(form, property, draft);
     }
-    QPalette palette = m_client->palette();
-    palette.setColor(QPalette::Window, colorToQColor(draft.color));
-    m_client->setPalette(palette);
-    m_scroll->viewport()->setPalette(palette);
-    setFont(draft.font.font());
-    setTextColor(m_client, draft.font.color);
+    form.SetColor(draft.color);
+    form.setFont(draft.font.font());
+    setTextColor(form.clientArea(), draft.font.color);
 }
 
-void TForm::adopt(QWidget *control)
+// The controls in the order of their TabOrder properties; those without one are left out.
+std::vector<QWidget *> tabOrder(
+    const vcl::dfm::Object &root, const std::vector<QWidget *> &controls)
 {
-    m_controls.push_back(control);
-    // Scrolling reaches the right and bottom edges of the contents, never left of zero.
-    QRect extent;
-    for (const QWidget *each : m_controls)
-        extent |= each->geometry();
-    m_client->setMinimumSize(std::max(extent.right() + 1, 0), std::max(extent.bottom() + 1, 0));
-}
-
-void TForm::applyTabOrder(const vcl::dfm::Object &root)
-{
-    Q_ASSERT(m_controls.size() == root.children.size()); // one control for each, in their order
-    std::vector<std::pair<int, QWidget *>> tabOrder;
+    Q_ASSERT(controls.size() == root.children.size()); // one control for each, in their order
+    std::vector<std::pair<int, QWidget *>> numbered;
     for (size_t i = 0; i < root.children.size(); ++i) {
         for (const Property &property : root.children[i].properties) {
             if (property.name == "TabOrder")
-                tabOrder.emplace_back(int(number(property)), m_controls[i]);
+                numbered.emplace_back(int(number(property)), controls[i]);
         }
     }
-    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+    std::stable_sort(numbered.begin(), numbered.end(),
         [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (const auto &entry : tabOrder)
-        m_tabOrder.push_back(entry.second);
-    for (size_t i = 1; i < m_tabOrder.size(); ++i)
-        setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
+    std::vector<QWidget *> order;
+    for (const auto &entry : numbered)
+        order.push_back(entry.second);
+    return order;
+}
+
+} // namespace
+
+void TForm::LoadLayout(std::string_view layout, const std::vector<TFieldBinding> &fields,
+    const std::vector<THandlerBinding> &handlers)
+{
+    const vcl::dfm::Object root = parseOrDie(layout);
+    applyFormProperties(*this, root);
+    std::vector<QWidget *> controls;
+    for (const vcl::dfm::Object &object : root.children) {
+        controls.push_back(createControl(clientArea(), object, fields, handlers));
+        adopt(controls.back());
+    }
+    requireFields(root, fields);
+    SetTabOrder(tabOrder(root, controls));
+    applyBorderStyle();
 }
