@@ -60,8 +60,6 @@ public:
     void DestroyForms();
 
 private:
-    void endWithTheSession();
-
     struct CreatedForm
     {
         std::unique_ptr<TForm> form;

@@ -1,165 +1,17 @@
+// Forms: the window's client area and the controls it adopts, focus, closing, the buttons.
 #include "forms.h"
 
 #include "accessible.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <optional>
 #include <utility>
-#include <xcb/xcb.h>
 
 namespace {
-// On X, whether a pointer button is held anywhere: while one is, a window manager may be
-// dragging an edge of a window, and a size the program asks for meanwhile is overridden or
-// ignored (KWin and xfwm4 ignore it, and the program would then draw for a size the window
-// does not have). Elsewhere, false.
-bool pointerButtonHeld()
-{
-    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return false;
-    xcb_connection_t *connection = x11->connection();
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (!screen)
-        return false;
-    xcb_query_pointer_reply_t *reply
-        = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
-    if (!reply)
-        return false;
-    const bool held = reply->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3);
-    std::free(reply);
-    return held;
-}
 
-// Tells the window manager that an ordinary window belongs to another, so that it has no task-bar
-// entry of its own and stays above its owner. Qt names only dialogs and tool windows so on X, and
-// takes the name away from any other window it shows: this comes right after the showing, in
-// the same batch of requests as the map, before the window manager reads the window's hints.
-void setOwnerOnX(const QWidget &window, const QWidget &owner)
-{
-    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return;
-    const auto ownerId = xcb_window_t(owner.winId());
-    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
-        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
-}
-
-// While a screen shows over the main window: a click on the blocked main window brings that
-// screen to the front. Qt hands it the focus when the window manager gives the
-// main window the focus, but with the time of an earlier event, so a window manager that prevents
-// focus stealing (KWin) refuses it and leaves the focus on the blocked window; the click's own time
-// it grants.
-class BlockedClicks : public QAbstractNativeEventFilter
-{
-public:
-    BlockedClicks(TForm &main, TForm &modal)
-        : m_main(main)
-        , m_modal(&modal)
-    {
-        qApp->installNativeEventFilter(this);
-    }
-    ~BlockedClicks() override { qApp->removeNativeEventFilter(this); }
-    BlockedClicks(const BlockedClicks &) = delete;
-    BlockedClicks &operator=(const BlockedClicks &) = delete;
-
-    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
-    {
-        if (type != "xcb_generic_event_t")
-            return false;
-        if (clickedWindow(static_cast<const xcb_generic_event_t *>(message))
-            == xcb_window_t(m_main.winId())) {
-            // Once Qt has taken the click.
-            QTimer::singleShot(0, m_modal, [modal = m_modal] {
-                if (modal && modal->isShowingModal()) {
-                    modal->comeToFront();
-                    activateAsUser(*modal);
-                }
-            });
-        }
-        return false;
-    }
-
-private:
-    // Asks the window manager to activate the window as a direct action of the person (the
-    // click), which is what it is: Qt asks as the program.
-    static void activateAsUser(const QWidget &window)
-    {
-        const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-        if (!connection)
-            return;
-        static constexpr char name[] = "_NET_ACTIVE_WINDOW";
-        xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        if (atom && screen) {
-            xcb_client_message_event_t message {};
-            message.response_type = XCB_CLIENT_MESSAGE;
-            message.format = 32;
-            message.window = xcb_window_t(window.winId());
-            message.type = atom->atom;
-            message.data.data32[0] = 2; // a direct action of the person
-            message.data.data32[1] = XCB_CURRENT_TIME;
-            xcb_send_event(connection, 0, screen->root,
-                XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                reinterpret_cast<const char *>(&message));
-            xcb_flush(connection);
-        }
-        std::free(atom);
-    }
-
-    // The window a button was pressed in, from a core event or (as Qt asks for them) an event of
-    // the X input extension, version 2; or none.
-    static xcb_window_t clickedWindow(const xcb_generic_event_t *event)
-    {
-        const int kind = event->response_type & 0x7f;
-        if (kind == XCB_BUTTON_PRESS)
-            return reinterpret_cast<const xcb_button_press_event_t *>(event)->event;
-        if (kind != XCB_GE_GENERIC)
-            return XCB_NONE;
-        const auto *generic = reinterpret_cast<const xcb_ge_generic_event_t *>(event);
-        constexpr std::uint16_t ButtonPress = 4; // XI_ButtonPress
-        if (generic->extension != inputExtension() || generic->event_type != ButtonPress)
-            return XCB_NONE;
-        // A device event: after the generic header, device id, time, detail and root window.
-        xcb_window_t window;
-        std::memcpy(&window, reinterpret_cast<const char *>(event) + 24, sizeof window);
-        return window;
-    }
-
-    static int inputExtension()
-    {
-        static const int opcode = [] {
-            const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-            xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-            if (!connection)
-                return -1;
-            static constexpr char name[] = "XInputExtension";
-            xcb_query_extension_reply_t *reply = xcb_query_extension_reply(
-                connection, xcb_query_extension(connection, sizeof name - 1, name), nullptr);
-            const int major = reply && reply->present ? reply->major_opcode : -1;
-            std::free(reply);
-            return major;
-        }();
-        return opcode;
-    }
-
-    TForm &m_main;
-    QPointer<TForm> m_modal;
-};
 // The owner of a form that was made without one that keeps forms: no main window, none modal.
 class NoFormOwner : public vcl::FormOwner
 {
@@ -218,43 +70,6 @@ TForm *TForm::formOf(const QObject *object)
     return nullptr;
 }
 
-// Called once the layout is read: the window takes the border it asks for and its designed size.
-void TForm::applyBorderStyle()
-{
-    // A screen created after the main window belongs to it, as an owned window: it stays above
-    // it, shares its task-bar entry and is minimized and restored with it. It is an ordinary
-    // window that is transient for the main window (prepareFirstShowing), not a dialog: some
-    // window managers offer a dialog neither minimizing nor, once restored, maximizing.
-    Qt::WindowFlags flags = Qt::Window;
-    if (m_borderStyle == bsSingle) {
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
-    }
-    setWindowFlags(flags);
-    resize(m_clientSize);
-}
-
-void TForm::prepareFirstShowing()
-{
-    if (m_shownBefore)
-        return;
-    m_shownBefore = true;
-    if (m_owner) {
-        m_owner->create();
-        create();
-        windowHandle()->setTransientParent(m_owner->windowHandle());
-    }
-    if (m_position == poScreenCenter) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect available = screen->availableGeometry();
-            move(available.center() - QPoint(width() / 2, height() / 2));
-        }
-    }
-    // Later showings keep the state the window was left in.
-    if (m_windowState == wsMaximized)
-        setWindowState(windowState() | Qt::WindowMaximized);
-}
-
 void TForm::restoreFocus()
 {
     QWidget *target = m_lastFocus;
@@ -269,34 +84,6 @@ void TForm::showAsMainWindow()
     prepareFirstShowing();
     show();
     restoreFocus();
-}
-
-TModalResult TForm::ShowModal()
-{
-    Q_ASSERT(isHidden());
-    ModalResult = mrNone;
-    setWindowModality(Qt::ApplicationModal);
-    prepareFirstShowing();
-    m_showingModal = true;
-    show();
-    if (m_owner)
-        setOwnerOnX(*this, *m_owner);
-    restoreFocus();
-    raise();
-    activateWindow();
-    // As the class library does: handle one batch of events at a time and look at the modal
-    // result after each, so the showing ends right after the handler that set it.
-    QEventLoop loop;
-    std::optional<BlockedClicks> blockedClicks;
-    if (m_owner)
-        blockedClicks.emplace(*m_owner, *this);
-    while (ModalResult == mrNone)
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
-    m_showingModal = false;
-    hide();
-    if (TForm *main = m_application->MainForm(); main && main != this && main->isVisible())
-        main->activateWindow();
-    return ModalResult;
 }
 
 void TForm::Close()
@@ -326,34 +113,6 @@ void TForm::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
-void TForm::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    followPointer(); // the window changed under the pointer
-    // A fixed single border: a window manager that cannot forbid dragging the edges without also
-    // forbidding maximizing gets the designed size back once the drag is over. Asked for in the
-    // middle of a drag, it would be overridden by the next step of the drag.
-    if (m_borderStyle == bsSingle && isVisible() && !m_clientSize.isEmpty() && isRestored()
-        && size() != m_clientSize)
-        m_sizeKeeper.start();
-}
-
-void TForm::keepDesignedSize()
-{
-    if (!isRestored() || size() == m_clientSize)
-        return;
-    // The window manager may still hold the drag, the pointer held still: ask once it is over.
-    if (pointerButtonHeld())
-        m_sizeKeeper.start();
-    else
-        resize(m_clientSize);
-}
-
-bool TForm::isRestored() const
-{
-    return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
-}
-
 void TForm::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
@@ -366,78 +125,6 @@ void TForm::followPointer()
         if (auto *paintBox = dynamic_cast<TPaintBox *>(control))
             paintBox->followPointer();
     }
-}
-
-void TForm::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    // The event's old state is the window's, which the window system may already have changed.
-    const bool wasMinimized = m_minimized;
-    m_minimized = isMinimized();
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        followPointer(); // placed by the window manager by now
-    TForm *modal = m_application->ModalForm();
-    // Only the main window and the screen shown over it go together.
-    if (!modal || (this == modal) != (m_owner != nullptr))
-        return;
-    if (event->type() == QEvent::WindowStateChange && event->spontaneous()
-        && wasMinimized != isMinimized()) {
-        // The window system minimized the screen that shows, or restored the main window: the
-        // program goes with it. Window managers that know owned windows do so themselves. Only
-        // these two ways are followed, so a late report of a state set here cannot swing the
-        // windows back and forth.
-        if (this == modal && isMinimized()) {
-            m_owner->m_followMinimizing.start();
-        } else if (this != modal && !isMinimized()) {
-            m_followMinimizing.stop();
-            modal->comeToFront();
-        }
-    } else if (event->type() == QEvent::ActivationChange && this != modal && isActiveWindow()) {
-        // The blocked main window was activated. Right after the screen that shows was
-        // minimized, that is the window manager moving the focus on while the program follows
-        // the minimizing: once the window manager has had its time, reconcile() sees which.
-        if (modal->isMinimized())
-            m_reconciler.start();
-        else
-            modal->comeToFront();
-    }
-}
-
-// The screen that shows was minimized a moment ago, and the main window has not been minimized
-// or restored since: the program follows. Not at once: Qt hands the focus that the window manager
-// gives the blocked main window meanwhile to the screen that shows, and so restores it.
-void TForm::followMinimizing()
-{
-    TForm *modal = m_application->ModalForm();
-    if (!modal || modal == this || isMinimized())
-        return;
-    // The window manager hides the owned screen with it; minimized itself as well, the screen
-    // would stay hidden when the main window is restored.
-    setMinimized(true);
-    m_reconciler.start();
-}
-
-// The main window is up while the screen that shows is minimized: a window manager that did not
-// minimize the main window along with it, or the main window activated since. The blocked main
-// window must not be all there is: the screen that shows comes back.
-void TForm::reconcile()
-{
-    TForm *modal = m_application->ModalForm();
-    if (modal && modal != this && modal->isMinimized() && isVisible() && !isMinimized())
-        modal->comeToFront();
-}
-
-void TForm::setMinimized(bool minimized)
-{
-    if (isMinimized() != minimized)
-        setWindowState(windowState() ^ Qt::WindowMinimized);
-}
-
-void TForm::comeToFront()
-{
-    setMinimized(false);
-    raise();
-    activateWindow();
 }
 
 void TForm::labelVisibilityChanged(TLabel *label)

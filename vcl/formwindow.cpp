@@ -1,0 +1,44 @@
+// A form's window: its kind and border, and what its first showing settles (its owner, its
+// place, its state).
+#include "forms.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+// Called once the layout is read: the window takes the border it asks for and its designed size.
+void TForm::applyBorderStyle()
+{
+    // A screen created after the main window belongs to it, as an owned window: it stays above
+    // it, shares its task-bar entry and is minimized and restored with it. It is an ordinary
+    // window that is transient for the main window (prepareFirstShowing), not a dialog: some
+    // window managers offer a dialog neither minimizing nor, once restored, maximizing.
+    Qt::WindowFlags flags = Qt::Window;
+    if (m_borderStyle == bsSingle) {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    }
+    setWindowFlags(flags);
+    resize(m_clientSize);
+}
+
+void TForm::prepareFirstShowing()
+{
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    if (m_owner) {
+        m_owner->create();
+        create();
+        windowHandle()->setTransientParent(m_owner->windowHandle());
+    }
+    if (m_position == poScreenCenter) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect available = screen->availableGeometry();
+            move(available.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    // Later showings keep the state the window was left in.
+    if (m_windowState == wsMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}

@@ -1,0 +1,38 @@
+// A form shown modally: its own round of events, which ends once a handler has set a modal result.
+#include "blockedclicks.h"
+#include "forms.h"
+#include "windowsystem.h"
+
+#include <QEventLoop>
+#include <optional>
+
+using vcl::BlockedClicks;
+using vcl::setOwnerOnX;
+
+TModalResult TForm::ShowModal()
+{
+    Q_ASSERT(isHidden());
+    ModalResult = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    prepareFirstShowing();
+    m_showingModal = true;
+    show();
+    if (m_owner)
+        setOwnerOnX(*this, *m_owner);
+    restoreFocus();
+    raise();
+    activateWindow();
+    // As the class library does: handle one batch of events at a time and look at the modal
+    // result after each, so the showing ends right after the handler that set it.
+    QEventLoop loop;
+    std::optional<BlockedClicks> blockedClicks;
+    if (m_owner)
+        blockedClicks.emplace(*m_owner, *this);
+    while (ModalResult == mrNone)
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    m_showingModal = false;
+    hide();
+    if (TForm *main = m_application->MainForm(); main && main != this && main->isVisible())
+        main->activateWindow();
+    return ModalResult;
+}

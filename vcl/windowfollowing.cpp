@@ -1,0 +1,75 @@
+// The main window and the screen shown over it follow what the window system does to either:
+// minimizing, restoring, activating.
+#include "forms.h"
+
+void TForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The event's old state is the window's, which the window system may already have changed.
+    const bool wasMinimized = m_minimized;
+    m_minimized = isMinimized();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        followPointer(); // placed by the window manager by now
+    TForm *modal = m_application->ModalForm();
+    // Only the main window and the screen shown over it go together.
+    if (!modal || (this == modal) != (m_owner != nullptr))
+        return;
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous()
+        && wasMinimized != isMinimized()) {
+        // The window system minimized the screen that shows, or restored the main window: the
+        // program goes with it. Window managers that know owned windows do so themselves. Only
+        // these two ways are followed, so a late report of a state set here cannot swing the
+        // windows back and forth.
+        if (this == modal && isMinimized()) {
+            m_owner->m_followMinimizing.start();
+        } else if (this != modal && !isMinimized()) {
+            m_followMinimizing.stop();
+            modal->comeToFront();
+        }
+    } else if (event->type() == QEvent::ActivationChange && this != modal && isActiveWindow()) {
+        // The blocked main window was activated. Right after the screen that shows was
+        // minimized, that is the window manager moving the focus on while the program follows
+        // the minimizing: once the window manager has had its time, reconcile() sees which.
+        if (modal->isMinimized())
+            m_reconciler.start();
+        else
+            modal->comeToFront();
+    }
+}
+
+// The screen that shows was minimized a moment ago, and the main window has not been minimized
+// or restored since: the program follows. Not at once: Qt hands the focus that the window manager
+// gives the blocked main window meanwhile to the screen that shows, and so restores it.
+void TForm::followMinimizing()
+{
+    TForm *modal = m_application->ModalForm();
+    if (!modal || modal == this || isMinimized())
+        return;
+    // The window manager hides the owned screen with it; minimized itself as well, the screen
+    // would stay hidden when the main window is restored.
+    setMinimized(true);
+    m_reconciler.start();
+}
+
+// The main window is up while the screen that shows is minimized: a window manager that did not
+// minimize the main window along with it, or the main window activated since. The blocked main
+// window must not be all there is: the screen that shows comes back.
+void TForm::reconcile()
+{
+    TForm *modal = m_application->ModalForm();
+    if (modal && modal != this && modal->isMinimized() && isVisible() && !isMinimized())
+        modal->comeToFront();
+}
+
+void TForm::setMinimized(bool minimized)
+{
+    if (isMinimized() != minimized)
+        setWindowState(windowState() ^ Qt::WindowMinimized);
+}
+
+void TForm::comeToFront()
+{
+    setMinimized(false);
+    raise();
+    activateWindow();
+}

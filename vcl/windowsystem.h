@@ -1,0 +1,30 @@
+// What the forms ask of the window system beyond what Qt offers, one implementation for each:
+// windowsystem_xcb.cpp for X (and Wayland, where it answers as the plain one does),
+// windowsystem_plain.cpp for everywhere else, which does nothing and says no.
+#pragma once
+
+#include <QByteArray>
+#include <QWidget>
+
+namespace vcl {
+
+// Whether a pointer button is held anywhere: while one is, a window manager may be dragging an
+// edge of a window, and a size the program asks for meanwhile is overridden or ignored (KWin and
+// xfwm4 ignore it, and the program would then draw for a size the window does not have).
+bool pointerButtonHeld();
+
+// Tells the window manager that an ordinary window belongs to another, so that it has no task-bar
+// entry of its own and stays above its owner. Qt names only dialogs and tool windows so on X, and
+// takes the name away from any other window it shows: this comes right after the showing, in
+// the same batch of requests as the map, before the window manager reads the window's hints.
+void setOwnerOnX(const QWidget &window, const QWidget &owner);
+
+// The window a pointer button was pressed in, if the native event of that type is such a press;
+// 0 otherwise.
+WId clickedWindow(const QByteArray &type, const void *message);
+
+// Asks the window manager to activate the window as a direct action of the person (a click),
+// where Qt asks as the program.
+void activateAsUser(const QWidget &window);
+
+} // namespace vcl
