@@ -6,10 +6,8 @@
 
 namespace vcl {
 
-// Before the toolkit starts: gives the program a font configuration of its own, which holds
-// only the stand-in fonts and the system's fallback for scripts they lack, with the system's
-// rendering settings. The toolkit then lists a handful of fonts instead of every installed one.
-// Does nothing where the user chose a font configuration, or where these fonts' files are missing.
+// Before the toolkit starts: gives it a font set of only the stand-in fonts where it can
+// (vcl/fontset.h); elsewhere the stand-ins are loaded from their files as the layouts ask for them.
 void useOwnFontSet();
 
 // A font of the given family, em height in pixels, weight and slant; families this system

@@ -1,11 +1,11 @@
 #include "keyboard.h"
 
 #include "forms.h"
+#include "keyposition.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -74,8 +74,7 @@ namespace {
     }
 
     // The Latin letter on the key that was pressed, whatever the keyboard layout: a Russian
-    // layout types "р" with the H key, and the access key H must work there too. Keys are told
-    // by their X keyboard key codes, which X11 and Wayland both report.
+    // layout types "р" with the H key, and the access key H must work there too.
     QChar keyLetter(const QKeyEvent &key)
     {
         const QString text = key.text();
@@ -83,17 +82,7 @@ namespace {
             return text[0];
         if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
             return QChar(key.key());
-        static constexpr struct
-        {
-            quint32 first;
-            const char *letters;
-        } rows[] = { { 24, "QWERTYUIOP" }, { 38, "ASDFGHJKL" }, { 52, "ZXCVBNM" } };
-        const quint32 code = key.nativeScanCode();
-        for (const auto &row : rows) {
-            if (code >= row.first && code < row.first + std::strlen(row.letters))
-                return QLatin1Char(row.letters[code - row.first]);
-        }
-        return {};
+        return letterAtKey(key.nativeScanCode());
     }
 
     // The digits play the board's cells in the numeric keypad's layout, 7 8 9 the top row,

@@ -1,5 +1,6 @@
 #include "exitcodes.h"
 #include "harness.h"
+#include "keyposition.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -275,9 +276,11 @@ TEST_F(Navigation, KeysOnTheTitleScreen)
 }
 
 // The access key is the key that carries H, whatever layout is active: a Russian layout types
-// "р" with it. Keys are told by their X key codes (43 is H, 34 the key right of P).
+// "р" with it. Keys are told by their X key codes (43 is H, 34 the key right of P); a build that
+// knows no key positions has only the letters the keys type, none of them here.
 TEST_F(Navigation, TheHelpKeyWorksInAnyKeyboardLayout)
 {
+    const bool positions = vcl::keyPositionsKnown();
     const struct
     {
         const char *name;
@@ -300,7 +303,7 @@ TEST_F(Navigation, TheHelpKeyWorksInAnyKeyboardLayout)
                 QEvent::KeyPress, c.key, c.modifiers, c.keyCode, 0, 0, QString::fromUtf8(c.text));
             QApplication::sendEvent(QApplication::focusWidget(), &press);
         });
-        EXPECT_EQ(opened, c.opensRules ? static_cast<TForm *>(Form3) : nullptr);
+        EXPECT_EQ(opened, c.opensRules && positions ? static_cast<TForm *>(Form3) : nullptr);
     }
 }
 

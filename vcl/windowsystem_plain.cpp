@@ -1,0 +1,20 @@
+// The window system known only through Qt: nothing more to ask or tell it.
+#include "windowsystem.h"
+
+namespace vcl {
+
+bool pointerButtonHeld()
+{
+    return false;
+}
+
+void setOwnerOnX(const QWidget &, const QWidget &) { }
+
+WId clickedWindow(const QByteArray &, const void *)
+{
+    return 0;
+}
+
+void activateAsUser(const QWidget &) { }
+
+} // namespace vcl
