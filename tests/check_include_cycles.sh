@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when the layer's units include each other in a cycle (a control including its form, say).
-# A unit is a header with the files named after it (forms.h, forms.cpp; fonts.h, fontset_plain.cpp
-# is the unit fontset); it depends on every other layer header its files include. Files that only
-# implement another unit's header (modal.cpp for forms.h) are units nobody includes.
+# A unit is a header and the files named after it, a platform's suffix aside (fontset.h,
+# fontset_plain.cpp); it depends on every other layer header its files include. Files that only
+# implement another unit's header (modal.cpp for forms.h) are units that nobody includes.
 #   ./check_include_cycles.sh SOURCE_DIR
 set -euo pipefail
 vcl=$1/vcl
