@@ -3,8 +3,6 @@
 #include "accessible.h"
 #include "exitcodes.h"
 
-#include <QShowEvent>
-#include <QTimer>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -86,7 +84,7 @@ TForm2::TForm2(TComponent *Owner)
         [box = PaintBox1](int row, int column) {
             const int width = box->Width() / BoardSize;
             const int height = box->Height() / BoardSize;
-            return QRect(column * width, row * height, width, height);
+            return TRect { column * width, row * height, (column + 1) * width, (row + 1) * height };
         },
         [this](int row, int column) {
             return DescribeCell({ row, column });
@@ -100,11 +98,9 @@ TForm2::TForm2(TComponent *Owner)
         } });
 }
 
-void TForm2::showEvent(QShowEvent *event)
+void TForm2::DoShow()
 {
-    TForm::showEvent(event);
-    if (!event->spontaneous())
-        m_opening = true;
+    m_opening = true;
 }
 
 // Every paint of the board starts a new game: the frame, the grid and the computer's first cross
@@ -148,7 +144,7 @@ void TForm2::PaintBx1Paint(TObject *Sender)
 
     PaintBox1->cellsChanged();
     if (std::exchange(m_opening, false))
-        QTimer::singleShot(0, this, [this] { AnnounceOpening(); }); // once the paint is over
+        queueCall([this] { AnnounceOpening(); }); // once the paint is over
 }
 
 // Crosses and noughts of both sides alike, in the pen and brush the last paint left.

@@ -5,9 +5,6 @@
 #include "forms.h"
 #include "game.h"
 
-#include <QPoint>
-#include <QSize>
-
 // The pens of the board: its frame and grid, and every mark of either side.
 constexpr TColor BoardLinesColour = clPurple;
 constexpr TColor MarksColour = clGreen;
@@ -42,12 +39,12 @@ public:
 
     const Game &game() const { return GameState; }
     // The pointer's last position over the board, as its mouse moves reported it.
-    QPoint pointer() const { return { PointerX, PointerY }; }
+    TPoint pointer() const { return { PointerX, PointerY }; }
     // The cell size the last paint measured; empty before the first paint.
-    QSize cellSize() const { return { CellWidth, CellHeight }; }
+    TSize cellSize() const { return { CellWidth, CellHeight }; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void DoShow() override;
 
 private:
     void DrawMark(Mark mark, Cell cell);

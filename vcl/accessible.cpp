@@ -68,7 +68,7 @@ namespace {
         {
             if (!isValid())
                 return {};
-            const QRect area = m_board->cells()->Area(m_row, m_column);
+            const QRect area = rectToQRect(m_board->cells()->Area(m_row, m_column));
             return QRect(m_board->mapToGlobal(area.topLeft()), area.size());
         }
         QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -161,7 +161,7 @@ namespace {
             const QPoint point = board()->mapFromGlobal(QPoint(x, y));
             for (int row = 0; row < rowCount(); ++row) {
                 for (int column = 0; column < columnCount(); ++column) {
-                    if (board()->cells()->Area(row, column).contains(point))
+                    if (rectToQRect(board()->cells()->Area(row, column)).contains(point))
                         return cellAt(row, column);
                 }
             }

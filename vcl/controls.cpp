@@ -337,7 +337,8 @@ QRect TPaintBox::cursorArea() const
 {
     // Inside the cell, clear of the grid's lines that run along its edges.
     constexpr int inset = 8;
-    return m_cells->Area(m_cursor.y(), m_cursor.x()).adjusted(inset, inset, -inset, -inset);
+    return rectToQRect(m_cells->Area(m_cursor.y(), m_cursor.x()))
+        .adjusted(inset, inset, -inset, -inset);
 }
 
 void TPaintBox::repaintCursor()

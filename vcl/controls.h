@@ -126,7 +126,7 @@ struct TCellBoard
     int Rows = 0;
     int Columns = 0;
     AnsiString Name; // the board's name for the screen reader
-    std::function<QRect(int row, int column)> Area; // in the box, for the keyboard's cursor
+    std::function<TRect(int row, int column)> Area; // in the box, for the keyboard's cursor
     std::function<AnsiString(int row, int column)> Describe; // the cell's name: where and what
     std::function<bool(int row, int column)> Playable;
     std::function<void(int row, int column)> Play; // exactly what a click into the cell does

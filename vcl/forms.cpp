@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -104,6 +106,18 @@ void TForm::closeEvent(QCloseEvent *event)
     if (m_application->MainForm() == this)
         m_application->Terminate();
     event->accept();
+}
+
+void TForm::queueCall(std::function<void()> call)
+{
+    QTimer::singleShot(0, this, std::move(call));
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        DoShow();
 }
 
 void TForm::hideEvent(QHideEvent *event)

@@ -90,7 +90,13 @@ protected:
     // the border (vcl/layout.cpp).
     void LoadLayout(std::string_view layout, const std::vector<TFieldBinding> &fields,
         const std::vector<THandlerBinding> &handlers);
+    // The program showed the form (not the window system restoring or uncovering it).
+    virtual void DoShow() { }
+    // Runs the call once the events being handled are over, as TThread::ForceQueue does; not at
+    // all once the form is gone.
+    void queueCall(std::function<void()> call);
 
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

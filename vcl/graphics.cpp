@@ -11,6 +11,11 @@ QColor colorToQColor(TColor color)
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+QRect rectToQRect(const TRect &rect)
+{
+    return QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+}
+
 std::optional<TColor> colorNamed(std::string_view name)
 {
     static constexpr struct

@@ -11,6 +11,7 @@
 #include <string_view>
 
 QColor colorToQColor(TColor color);
+QRect rectToQRect(const TRect &rect);
 // The colour a stored layout names by identifier ("clRed"), if it is one the layer knows.
 std::optional<TColor> colorNamed(std::string_view name);
 

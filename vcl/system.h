@@ -38,6 +38,30 @@ constexpr TModalResult mrNone = 0;
 constexpr TModalResult mrOk = 1;
 constexpr TModalResult mrCancel = 2;
 
+// Points, sizes and rectangles as the library's graphics give them: a rectangle's right and bottom
+// lie outside it.
+struct TPoint
+{
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const TPoint &, const TPoint &) = default;
+};
+
+struct TSize
+{
+    int cx = 0;
+    int cy = 0;
+    friend bool operator==(const TSize &, const TSize &) = default;
+};
+
+struct TRect
+{
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
 using TNotifyEvent = std::function<void(TObject *Sender)>;
 using TMouseMoveEvent = std::function<void(TObject *Sender, TShiftState Shift, int X, int Y)>;
 

@@ -122,7 +122,7 @@ TEST_F(BoardKeys, EachKeyPlaysItsCell)
         SCOPED_TRACE(c.name);
         onBoard([&c] {
             ASSERT_EQ(boardText(), "    X    ");
-            const QPoint pointer = Form2->pointer();
+            const TPoint pointer = Form2->pointer();
             if (c.focusOnBoard)
                 focusBoard();
             for (const Key &key : c.keys)

@@ -34,7 +34,7 @@ TEST_F(Board, TheFirstPaintSettlesTheSidesAndDrawsFrameGridAndCentreCross)
         EXPECT_EQ(Form2->game().PlayerMark(), Mark::Nought);
         EXPECT_EQ(Form2->game().MoveNumber(), 2);
         EXPECT_EQ(boardText(), "    X    ");
-        EXPECT_EQ(Form2->cellSize(), QSize(221, 160));
+        EXPECT_EQ(Form2->cellSize(), (TSize { 221, 160 }));
         // Drawn at the display's own density: crisp at any pixel ratio.
         const QImage &surface = Form2->PaintBox1->surface();
         EXPECT_EQ(surface.devicePixelRatio(), Form2->devicePixelRatioF());
@@ -221,7 +221,7 @@ TEST_F(Board, HoverFocusAndKeysDoNotPaintTheBoard)
             QTest::mouseMove(window, Form2->PaintBox1->mapTo(Form2, QPoint(100, 100)));
             waitUntilPainted();
         }
-        EXPECT_EQ(Form2->pointer().x(), 100) << "the moves reached the board";
+        EXPECT_EQ(Form2->pointer().X, 100) << "the moves reached the board";
         pressKey(Qt::Key_Tab);
         pressKey(Qt::Key_Tab);
         pressKey(Qt::Key_Right);
@@ -246,7 +246,7 @@ TEST_F(Board, RestoredWithScrollBarsTheBoardKeepsItsSize)
         EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
         EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
         EXPECT_EQ(Form2->PaintBox1->size(), QSize(664, 482));
-        EXPECT_EQ(Form2->cellSize(), QSize(221, 160));
+        EXPECT_EQ(Form2->cellSize(), (TSize { 221, 160 }));
 
         const int paints = BoardPaints;
         Form2->PutMark(Mark::Nought, { 0, 0 });

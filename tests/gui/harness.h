@@ -116,6 +116,16 @@ extern bool programMayExit;
 // How often the board's paint handler has run since the test began.
 extern int BoardPaints;
 
+// How a failed expectation prints the board's pointer and cell size.
+inline void PrintTo(TPoint point, std::ostream *out)
+{
+    *out << '(' << point.X << ", " << point.Y << ')';
+}
+inline void PrintTo(TSize size, std::ostream *out)
+{
+    *out << size.cx << " x " << size.cy;
+}
+
 bool showing(const TForm *form);
 // The nine cells row by row, as one string.
 std::string boardText();

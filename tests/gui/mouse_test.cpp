@@ -9,6 +9,11 @@ namespace {
 
 using Mouse = ProgramTest;
 
+QPoint at(TPoint point)
+{
+    return { point.X, point.Y };
+}
+
 void moveAndClick(int x, int y)
 {
     Form2->PaintBox1MouseMove(Form2->PaintBox1, 0, x, y);
@@ -65,7 +70,7 @@ TEST_F(Mouse, TheClickUsesTheLastMouseMove)
 
 TEST_F(Mouse, AClickBeforeTheFirstPaintPlacesNothing)
 {
-    ASSERT_TRUE(Form2->cellSize().isEmpty());
+    ASSERT_EQ(Form2->cellSize(), TSize {});
     moveAndClick(300, 100);
     EXPECT_EQ(Form2->game().MoveNumber(), 0);
     EXPECT_FALSE(Form2->PlayCell({ 0, 1 }));
@@ -99,18 +104,18 @@ TEST_F(Mouse, ThePointerIsReportedWhereTheBoardAppearsOrScrollsUnderIt)
         })
         .when(boardReady)
         .then([&] {
-            EXPECT_EQ(Form2->pointer(), cell21);
+            EXPECT_EQ(at(Form2->pointer()), cell21);
             Form2->PaintBox1Click(Form2->PaintBox1);
             EXPECT_EQ(Form2->game().board().at({ 1, 0 }), Mark::Nought) << "under the pointer";
             Form2->showNormal(); // the window moves and shrinks under the pointer
         })
         .then([&] {
             const QPoint pointer = Form2->PaintBox1->mapFromGlobal(QCursor::pos());
-            EXPECT_EQ(Form2->pointer(), pointer);
+            EXPECT_EQ(at(Form2->pointer()), pointer);
             auto *scroll = Form2->findChild<QScrollArea *>();
             scroll->horizontalScrollBar()->setValue(200);
             scroll->verticalScrollBar()->setValue(100);
-            EXPECT_EQ(Form2->pointer(), pointer + QPoint(200, 100));
+            EXPECT_EQ(at(Form2->pointer()), pointer + QPoint(200, 100));
             Form2->close();
         })
         .when([] { return !showing(Form2); })
