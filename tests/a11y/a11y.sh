@@ -60,6 +60,9 @@ start_app
 export APP_PID=$app_pid
 # pyatspi is the system Python's. No bytecode is left in the source folder.
 PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$here/$script" || fail "$script failed (log: $ARTIFACTS/$TEST_NAME.log)"
-if [[ -n ${EXIT_CODE:-} ]]; then
-    expect_exit "$EXIT_CODE"
+# EXIT names the exit code the script's way out ends with, as the program names it.
+if [[ -n ${EXIT:-} ]]; then
+    load_facts
+    [[ -n ${!EXIT:-} ]] || fail "the program names no exit code $EXIT"
+    expect_exit "${!EXIT}"
 fi

@@ -10,7 +10,8 @@ source "$(dirname "$0")/lib.sh"
 
 start_x
 
-# Screenshots PREFIX-title and PREFIX-rules of one run, which ends on the rules screen's Esc.
+# Screenshots PREFIX-title and PREFIX-rules of one run, which ends on the rules screen's Esc. Each
+# is taken once the screen is drawn and holds still (wait_for_screen): the whole screen is compared.
 shoot() {
     local prefix=$1
     start_app
@@ -20,7 +21,7 @@ shoot() {
     wait_for_screen 2
     screenshot "$prefix-rules"
     xdotool key Escape
-    expect_exit 3
+    expect_exit "$ExitFromRules"
 }
 
 shoot fonts-system

@@ -10,135 +10,180 @@ start_x
 start_app
 wait_for_screen 1
 
-yellow=f3dc0c
-red=ff0000
-green=008000
-purple=800080
+# The colours the bitmap buttons' glyphs are drawn in (by the layer, not set by a layout): OK's
+# check mark, Cancel's cross, Help's question mark.
+ok_glyph=008000
+cancel_glyph=c00000
+help_glyph=008080
 
 # The title screen's components where the layout puts them, in a screenshot of it.
 check_title_boxes() {
-    local shot=$1 name key box
-    for component in "BitBtn1 544 187 63 22" "BitBtn2 544 252 81 22" "BitBtn3 544 317 63 22"; do
-        read -r name box <<<"$component"
-        expect_box "$shot" "$name" "$(around "$box")" not-yellow "$(edges "$box")"
+    local shot=$1 name key
+    for name in BitBtn1 BitBtn2 BitBtn3; do
+        expect_box "$shot" "$name" "$(around "${box[Form1.$name]}")" not-yellow "$(edges "${box[Form1.$name]}")"
     done
     # A label shows no box of its own: its letters, centred at the top of its box, show it.
-    for component in "Label1 title1 10 42 631 137" "Label5 title2 49 191 480 137" \
-        "Label2 credit1 211 349 159 19" "Label4 credit2 254 400 88 13"; do
-        read -r name key box <<<"$component"
-        expect_box "$shot" "$name" "$(around "$box")" not-yellow "$(lettering "$key")"
+    for name in "Label1 title1" "Label5 title2" "Label2 credit1" "Label4 credit2"; do
+        read -r name key <<<"$name"
+        expect_box "$shot" "$name" "$(around "${box[Form1.$name]}")" not-yellow "$(lettering "$key")"
     done
+}
+
+# How many pixels of a colour lie in a component's box on a screenshot.
+count_in() {
+    local shot=$1 x y w h
+    read -r x y w h <<<"$2"
+    count_colour "$shot" $((ox + x)) $((oy + y)) "$w" "$h" "#$3"
 }
 
 check_title() {
-    local shot=$1
+    local shot=$1 width height
+    width=${client_w[Form1]} height=${client_h[Form1]}
     check_title_boxes "$shot"
     # The title in red inside both label boxes, nothing but yellow around the components.
-    (($(count_colour "$shot" $((ox + 10)) $((oy + 42)) 631 137 "#$red") > 2000)) ||
+    (($(count_in "$shot" "${box[Form1.Label1]}" "$red") > 2000)) ||
         fail "no red letters in the first title label"
-    (($(count_colour "$shot" $((ox + 49)) $((oy + 191)) 480 137 "#$red") > 2000)) ||
+    (($(count_in "$shot" "${box[Form1.Label5]}" "$red") > 2000)) ||
         fail "no red letters in the second title label"
     (($(count_colour "$shot" $((ox + 650)) $((oy + 30)) 150 150 "#$yellow") == 150 * 150)) ||
         fail "something right of the title"
-    (($(count_colour "$shot" $((ox)) $((oy + 420)) 800 133 "#$yellow") == 800 * 133)) ||
+    # Below the credit lines, to the designed client area's lower edge.
+    (($(count_colour "$shot" $((ox)) $((oy + 420)) "$width" $((height - 420)) "#$yellow") == width * (height - 420))) ||
         fail "something below the credit lines"
     # The credit lines in their colours.
-    (($(count_colour "$shot" $((ox + 211)) $((oy + 349)) 159 19 "#$green") > 20)) ||
-        fail "no green credit line"
-    (($(count_colour "$shot" $((ox + 254)) $((oy + 400)) 88 13 "#0000ff") > 5)) ||
-        fail "no blue credit line"
-    check_glyph "$shot" 544 187 63 $green
-    check_glyph "$shot" 544 252 81 c00000
-    check_glyph "$shot" 544 317 63 008080
+    (($(count_in "$shot" "${box[Form1.Label2]}" "$credit1_colour") > 20)) ||
+        fail "no credit line in #$credit1_colour"
+    (($(count_in "$shot" "${box[Form1.Label4]}" "$credit2_colour") > 5)) ||
+        fail "no credit line in #$credit2_colour"
+    check_glyph "$shot" "${box[Form1.BitBtn1]}" $ok_glyph
+    check_glyph "$shot" "${box[Form1.BitBtn2]}" $cancel_glyph
+    check_glyph "$shot" "${box[Form1.BitBtn3]}" $help_glyph
 }
 
-# A bitmap button's glyph in its colour, left of its black caption.
+# A bitmap button's glyph in its colour, left of its black caption: the button's box
+# "x y width height", the colour.
 check_glyph() {
-    local shot=$1 bx=$2 by=$3 bw=$4 colour=$5 glyph caption
+    local shot=$1 bx by bw colour=$3 glyph text
+    read -r bx by bw _ <<<"$2"
     read -r -a glyph <<<"$(ink_box "$shot" $((ox + bx + 3)) $((oy + by + 3)) $((bw - 6)) 16 "#$colour")"
     # Inside the dotted focus frame, which is black too.
-    read -r -a caption <<<"$(ink_box "$shot" $((ox + bx + 5)) $((oy + by + 6)) $((bw - 10)) 10 "#000000")"
-    ((${#glyph[@]} == 4 && ${#caption[@]} == 4)) || fail "no glyph or caption on the button at $bx,$by"
-    ((glyph[2] < caption[0])) || fail "the glyph is not left of the caption at $bx,$by"
+    read -r -a text <<<"$(ink_box "$shot" $((ox + bx + 5)) $((oy + by + 6)) $((bw - 10)) 10 "#000000")"
+    ((${#glyph[@]} == 4 && ${#text[@]} == 4)) || fail "no glyph or caption on the button at $bx,$by"
+    ((glyph[2] < text[0])) || fail "the glyph is not left of the caption at $bx,$by"
 }
 
 # The rules screen: the text box with its sunken border and navy text, the buttons beside it.
 check_rules() {
-    local shot=$1 name box
+    local shot=$1 name mx my mw mh
+    read -r mx my mw mh <<<"${box[Form3.Memo1]}"
     # Its lower edge is the client area's last row when restored.
-    expect_box "$shot" Memo1 "0 0 565 553" not-yellow "0 0 560 552"
-    for edge in "0 300" "560 300" "300 0" "300 552"; do
+    expect_box "$shot" Memo1 "$mx $my $((mw + 4)) $mh" not-yellow "$(edges "${box[Form3.Memo1]}")"
+    local right=$((mx + mw - 1)) bottom=$((my + mh - 1))
+    for edge in "$mx 300" "$right 300" "300 $my" "300 $bottom"; do
         read -r ex ey <<<"$edge"
         [[ $(pixel "$shot" $((ox + ex)) $((oy + ey))) != "$yellow" ]] || fail "no border at $edge"
     done
-    (($(count_colour "$shot" $((ox + 5)) $((oy + 5)) 550 200 "#000080") > 200)) ||
-        fail "no navy text in the rules"
-    expect_pixel "$shot" $((ox + 300)) $((oy + 400)) $yellow
-    for component in "BitBtn1 570 24 63 22" "BitBtn2 570 63 63 22"; do
-        read -r name box <<<"$component"
-        expect_box "$shot" "$name" "$(around "$box")" not-yellow "$(edges "$box")"
+    (($(count_colour "$shot" $((ox + mx + 5)) $((oy + my + 5)) $((mw - 11)) 200 "#$navy") > 200)) ||
+        fail "no text in #$navy in the rules"
+    expect_pixel "$shot" $((ox + 300)) $((oy + 400)) "$memo_colour"
+    for name in BitBtn1 BitBtn2; do
+        expect_box "$shot" "$name" "$(around "${box[Form3.$name]}")" not-yellow "$(edges "${box[Form3.$name]}")"
     done
-    check_glyph "$shot" 570 24 63 $green
-    check_glyph "$shot" 570 63 63 c00000
-    expect_pixel "$shot" $((ox + 700)) $((oy + 300)) $yellow
+    check_glyph "$shot" "${box[Form3.BitBtn1]}" $ok_glyph
+    check_glyph "$shot" "${box[Form3.BitBtn2]}" $cancel_glyph
+    expect_pixel "$shot" $((ox + 700)) $((oy + 300)) "$yellow"
 }
 
-# The board at the start of a game: the paint box at (-7, -13), 664 x 482, its lines 7 pixels
-# wide: the grid lines at x 221 and 442, y 160 and 320 of the box, its right and bottom frame.
+# A grid line of the board as its own paint draws it (load_facts): the vertical line 1 or 2 ("x")
+# crossed at the client area's row $4, or the horizontal one ("y") at column $4, searched from the
+# middle of the cell before it to the middle of the cell after it. In device pixels.
+check_grid_line() {
+    local shot=$1 axis=$2 line=$3 at=$4 s=$SCALE edges
+    if [[ $axis == x ]]; then
+        read -r -a edges <<<"$grid_columns"
+    else
+        read -r -a edges <<<"$grid_rows"
+    fi
+    local first=${edges[2 * line - 2]} last=${edges[2 * line - 1]}
+    local half=$((($([[ $axis == x ]] && echo "$cell_width" || echo "$cell_height") / 2) * s))
+    if [[ $axis == x ]]; then
+        expect_box "$shot" "grid-x$line" "$((first - half)) $at $((last - first + 1 + 2 * half)) 1" \
+            "#$purple" "$first $at $last $at"
+    else
+        expect_box "$shot" "grid-y$line" "$at $((first - half)) 1 $((last - first + 1 + 2 * half))" \
+            "#$purple" "$at $first $at $last"
+    fi
+}
+
+# The board at the start of a game: the paint box where the layout puts it (left of the client
+# area and above it), the grid lines where the board's paint draws them.
 check_board_lines() {
     local shot=$1
-    expect_box "$shot" grid-x1 "150 100 150 1" "#$purple" "211 100 217 100"
-    expect_box "$shot" grid-y1 "100 100 1 100" "#$purple" "100 144 100 150"
+    check_grid_line "$shot" x 1 100
+    check_grid_line "$shot" y 1 100
 }
 
 check_board_buttons() {
-    local shot=$1 name box
-    for component in "BitBtn2 570 31 63 22" "Button1 572 72 66 26"; do
-        read -r name box <<<"$component"
-        expect_box "$shot" "$name" "$(around "$box")" not-yellow "$(edges "$box")"
+    local shot=$1 name
+    for name in BitBtn2 Button1; do
+        expect_box "$shot" "$name" "$(around "${box[Form2.$name]}")" not-yellow "$(edges "${box[Form2.$name]}")"
     done
+}
+
+# The paint box's edges within the client area, searched up to 64 pixels right of it and 52 below.
+check_paint_box() {
+    local shot=$1 s=$SCALE left top right bottom
+    read -r left top right bottom <<<"$(edges "${box[Form2.PaintBox1]}")"
+    expect_box "$shot" PaintBox1 "0 0 $((right + 1 + 63 * s)) $((bottom + 1 + 51 * s))" not-yellow \
+        "$((left < 0 ? 0 : left)) $((top < 0 ? 0 : top)) $right $bottom"
 }
 
 check_board() {
     local shot=$1
     check_board_lines "$shot"
-    expect_box "$shot" grid-x2 "380 400 150 1" "#$purple" "432 400 438 400"
-    expect_box "$shot" grid-y2 "300 250 1 100" "#$purple" "300 304 300 310"
-    expect_box "$shot" PaintBox1 "0 0 720 520" not-yellow "0 0 656 468"
+    check_grid_line "$shot" x 2 400
+    check_grid_line "$shot" y 2 300
+    check_paint_box "$shot"
     check_board_buttons "$shot"
-    check_glyph "$shot" 570 31 63 c00000
+    check_glyph "$shot" "${box[Form2.BitBtn2]}" $cancel_glyph
     # The computer's cross in the centre cell, the others blank.
     check_marks "$shot" "    X    "
-    expect_pixel "$shot" $((ox + 800)) $((oy + 600)) $yellow
+    expect_pixel "$shot" $((ox + 800)) $((oy + 600)) "$yellow"
 }
 
 # The marks on the board, cells 0 to 8 left to right, top to bottom: X, 0, a blank, or ? for a
-# cell not to check. A cell is 221 x 160 pixels; marks span it, drawn with a 7 pixel pen.
+# cell not to check. Marks span their cell, drawn with the pen of the grid's lines.
 check_marks() {
-    local shot=$1 marks=$2 cell x0 y0
+    local shot=$1 marks=$2 cell x0 y0 w=$cell_width h=$cell_height columns
+    read -r -a columns <<<"$grid_columns"
+    local half_pen=$(((columns[1] - columns[0]) / 2))
     for cell in 0 1 2 3 4 5 6 7 8; do
         read -r x0 y0 < <(cell_corner "$cell")
         case ${marks:cell:1} in
         0)
-            # An ellipse through the cell's edges, filled with the cyan brush inside its outline.
-            local left=$((x0 + 4 < 0 ? 0 : x0 + 4)) top=$((y0 + 4 < 0 ? 0 : y0 + 4))
-            # Searched up to 3 pixels beyond the cell, short of a neighbour's fill.
-            local rx=$((x0 - 3 < 0 ? 0 : x0 - 3)) ry=$((y0 - 3 < 0 ? 0 : y0 - 3))
-            expect_box "$shot" "nought$cell" "$rx $ry $((x0 + 224 - rx)) $((y0 + 163 - ry))" \
-                "#61d8e9" "$left $top $((x0 + 216)) $((y0 + 155))"
+            # An ellipse through the cell's edges, filled with the paint box's colour inside its
+            # outline.
+            local inner=$((half_pen + 1)) outer=$((half_pen + 2))
+            local left=$((x0 + inner < 0 ? 0 : x0 + inner)) top=$((y0 + inner < 0 ? 0 : y0 + inner))
+            # Searched up to half a pen beyond the cell, short of a neighbour's fill.
+            local rx=$((x0 - half_pen < 0 ? 0 : x0 - half_pen)) ry=$((y0 - half_pen < 0 ? 0 : y0 - half_pen))
+            expect_box "$shot" "nought$cell" \
+                "$rx $ry $((x0 + w + half_pen - rx)) $((y0 + h + half_pen - ry))" \
+                "#$cyan" "$left $top $((x0 + w - outer)) $((y0 + h - outer))"
             ;;
         X)
             # Both diagonals: green at their quarter points, yellow away from them.
-            for point in "55 40" "166 40" "55 120" "166 120"; do
+            for point in "$((w / 4)) $((h / 4))" "$((w - w / 4)) $((h / 4))" \
+                "$((w / 4)) $((h - h / 4))" "$((w - w / 4)) $((h - h / 4))"; do
                 read -r px py <<<"$point"
-                expect_pixel "$shot" $((ox + x0 + px)) $((oy + y0 + py)) $green
+                expect_pixel "$shot" $((ox + x0 + px)) $((oy + y0 + py)) "$green"
             done
-            expect_pixel "$shot" $((ox + x0 + 110)) $((oy + y0 + 20)) $yellow
-            expect_pixel "$shot" $((ox + x0 + 20)) $((oy + y0 + 80)) $yellow
+            expect_pixel "$shot" $((ox + x0 + w / 2)) $((oy + y0 + 20)) "$yellow"
+            expect_pixel "$shot" $((ox + x0 + 20)) $((oy + y0 + h / 2)) "$yellow"
             ;;
         ' ')
-            local inside=("$shot" $((ox + x0 + 12)) $((oy + y0 + 12)) 197 136)
-            (($(count_colour "${inside[@]}" "#$green") + $(count_colour "${inside[@]}" "#61d8e9") == 0)) ||
+            local inside=("$shot" $((ox + x0 + 12)) $((oy + y0 + 12)) $((w - 24)) $((h - 24)))
+            (($(count_colour "${inside[@]}" "#$green") + $(count_colour "${inside[@]}" "#$cyan") == 0)) ||
                 fail "a mark in the blank cell $cell on $shot"
             ;;
         esac
@@ -147,20 +192,39 @@ check_marks() {
 
 # The result message: red letters from the label's left and top edges on, as wide as the text.
 check_result() {
-    local shot=$1 message=$2
+    local shot=$1 message=$2 columns label_top
     expect_box "$shot" result "100 200 600 100" reddish "$(lettering "$message")"
     # Transparent: the board's first grid line shows through the label's box above the letters.
-    expect_pixel "$shot" $((ox + 214)) $((oy + 241)) $purple
+    read -r -a columns <<<"$grid_columns"
+    read -r _ label_top _ <<<"${box[Form2.Label1]}"
+    expect_pixel "$shot" $((ox + (columns[0] + columns[1]) / 2)) $((oy + label_top + 3)) "$purple"
 }
 
-# Clicks the cells of the board one after the other: 0 to 8, left to right, top to bottom.
-click_cells() {
-    local cell
-    for cell in "$@"; do
-        click_cell "$cell"
-        sleep 0.1
-    done
-    sleep "${SETTLE:-0.3}"
+# Asks for a client area of $1 x $2 for the active window, as an edge drag does, and waits until
+# the window manager has answered: a ConfigureNotify of the window, the real one of a change or
+# the synthetic one that tells a client its request changed nothing.
+ask_resize() {
+    local window log=$ARTIFACTS/$TEST_NAME-configure.log watcher
+    window=$(xdotool getactivewindow)
+    xev -id "$window" -event structure -event property >"$log" 2>&1 &
+    watcher=$!
+    # xev listens once it reports a change of one of the window's properties, made until it does.
+    listening() {
+        xprop -id "$window" -f _TAVROLI_PROBE 8s -set _TAVROLI_PROBE listening
+        grep -q _TAVROLI_PROBE "$log"
+    }
+    wait_for 5 listening || fail "xev did not listen to the window's events"
+    xdotool windowsize "$window" "$1" "$2"
+    answered() { grep -q ConfigureNotify "$log"; }
+    wait_for 5 answered || fail "the window manager did not answer the request for $1 x $2"
+    kill "$watcher"
+}
+
+# Finds the origin of the active window again, then runs a check: for await_shot, while a window
+# may still be taking its place.
+placed() {
+    find_origin
+    "$@"
 }
 
 # Restores a window, or maximizes it again and waits until it is: the active one unless one is
@@ -249,41 +313,42 @@ expect_size() {
 
 case $TEST_NAME in
 title-esc)
-    xprop -id "$(xdotool getactivewindow)" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ ||
-        fail "the title screen is not maximized"
-    read -r w h < <(client_size)
-    ((w == 1024 && h > 700)) || fail "title screen is $w x $h, not the whole screen"
-    find_origin
-    screenshot title
-    check_title title
-    expect_pixel title $((ox + 900)) $((oy + 700)) $yellow
+    maximized() {
+        xprop -id "$(xdotool getactivewindow)" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ
+    }
+    wait_for 5 maximized || fail "the title screen is not maximized"
+    whole_screen() {
+        read -r w h < <(client_size)
+        ((w == 1024 && h > 700))
+    }
+    wait_for 5 whole_screen || fail "title screen is $(client_size), not the whole screen"
+    title_whole() {
+        check_title title
+        expect_pixel title $((ox + 900)) $((oy + 700)) "$yellow"
+    }
+    await_shot title placed title_whole
     xdotool key Escape
-    expect_exit 0
+    expect_exit "$ExitNormally"
     ;;
 title-close)
-    wmctrl -c "ТАВРОЛИ-БУШЕМА"
-    expect_exit 0
+    wmctrl -c "$caption"
+    expect_exit "$ExitNormally"
     ;;
 enter-esc)
     xdotool key Return
     wait_for_screen 2
     xdotool key Escape
-    expect_exit 2
+    expect_exit "$ExitFromBoard"
     ;;
 help-esc)
     xdotool key h
     wait_for_screen 2
-    find_origin
-    screenshot rules
-    check_rules rules
+    await_shot rules placed check_rules rules
     restore
-    expect_size 800 553
-    sleep 0.3
-    find_origin
-    screenshot rules-restored
-    check_rules rules-restored
+    expect_size "${client_w[Form3]}" "${client_h[Form3]}"
+    await_shot rules-restored placed check_rules rules-restored
     xdotool key Escape
-    expect_exit 3
+    expect_exit "$ExitFromRules"
     ;;
 help-ok-ok)
     xdotool key h
@@ -292,44 +357,46 @@ help-ok-ok)
     wait_for_screen 1
     xdotool key Return
     wait_for_screen 2
-    find_origin
-    screenshot board
-    check_board board
+    await_shot board placed check_board board
     xdotool key Escape
-    expect_exit 2
+    expect_exit "$ExitFromBoard"
     ;;
 two-games)
     xdotool key Return
     wait_for_screen 2
     find_origin
-    for game in 1 2; do
-        if ((game == 2)); then
-            # After "NEXT" the person has crosses and the board starts empty.
-            screenshot "game2-start"
-            check_board_lines game2-start
-            check_marks game2-start "         "
-        fi
-        click_cells 0 1 2 3 4 5 6 7 8
-        screenshot "game$game-end"
-        check_result "game$game-end" lost
-        # The marks: green strokes in at least five cells.
-        marked=0
+    # The game's end: the computer's line shown, and green strokes in at least five cells.
+    lost_with_marks() {
+        local shot=$1 marked=0 cell x y
+        check_result "$shot" lost
         for cell in 0 1 2 3 4 5 6 7 8; do
             read -r x y < <(cell_corner "$cell")
-            if (($(count_colour "game$game-end" $((ox + x + 20)) $((oy + y + 20)) 180 120 "#$green") > 50)); then
+            if (($(count_colour "$shot" $((ox + x + 20)) $((oy + y + 20)) $((cell_width - 41)) $((cell_height - 40)) "#$green") > 50)); then
                 marked=$((marked + 1))
             fi
         done
-        ((marked >= 5)) || fail "only $marked cells hold marks after game $game"
+        ((marked >= 5)) || fail "only $marked cells hold marks on $shot"
+    }
+    # After "NEXT" the person has crosses and the board starts empty.
+    empty_board() {
+        check_board_lines "$1"
+        check_marks "$1" "         "
+    }
+    for game in 1 2; do
+        if ((game == 2)); then
+            await_shot game2-start empty_board game2-start
+        fi
+        click_cells 0 1 2 3 4 5 6 7 8
+        await_shot "game$game-end" lost_with_marks "game$game-end"
         if ((game == 1)); then
-            xdotool mousemove $((ox + 572 + 33)) $((oy + 72 + 13)) click 1 # "NEXT"
+            click_on Form2.Button1 # "NEXT"
             wait_for_screen 1
             xdotool key Return
             wait_for_screen 2
         fi
     done
     xdotool key Escape
-    expect_exit 2
+    expect_exit "$ExitFromBoard"
     ;;
 draw)
     # A game that fills the board without a line: the computer's replies are always the same.
@@ -337,38 +404,37 @@ draw)
     wait_for_screen 2
     find_origin
     click_cells 0 2 7 3
-    screenshot draw
-    check_result draw draw
     # The message's box was drawn anew over the middle row's left cells.
-    check_marks draw "0X0??XX0X"
+    drawn_game() {
+        check_result draw draw
+        check_marks draw "0X0??XX0X"
+    }
+    await_shot draw drawn_game
     xdotool key Escape
-    expect_exit 2
+    expect_exit "$ExitFromBoard"
     ;;
 fixed-border)
     # Restored, each screen has its designed client size, and dragging an edge cannot change it.
     restore
-    expect_size 800 553
-    sleep 0.3
-    find_origin
-    screenshot title-restored
-    check_title title-restored
-    xdotool windowsize "$(xdotool getactivewindow)" 600 400
-    sleep 0.3
-    expect_size 800 553
+    expect_size "${client_w[Form1]}" "${client_h[Form1]}"
+    await_shot title-restored placed check_title title-restored
+    ask_resize 600 400
+    expect_size "${client_w[Form1]}" "${client_h[Form1]}"
     maximize
     xdotool key Return
     wait_for_screen 2
     restore
-    expect_size 398 339
-    sleep 0.3
-    find_origin
-    screenshot board-restored
+    expect_size "${client_w[Form2]}" "${client_h[Form2]}"
     # Scroll bars along the right and bottom edges; the board's grid lines within.
-    [[ $(pixel board-restored $((ox + 392)) $((oy + 100))) != "$yellow" ]] || fail "no vertical scroll bar"
-    [[ $(pixel board-restored $((ox + 100)) $((oy + 333))) != "$yellow" ]] || fail "no horizontal scroll bar"
-    check_board_lines board-restored
+    board_scrolls() {
+        local width=${client_w[Form2]} height=${client_h[Form2]}
+        [[ $(pixel board-restored $((ox + width - 6)) $((oy + 100))) != "$yellow" ]] || fail "no vertical scroll bar"
+        [[ $(pixel board-restored $((ox + 100)) $((oy + height - 6))) != "$yellow" ]] || fail "no horizontal scroll bar"
+        check_board_lines board-restored
+    }
+    await_shot board-restored placed board_scrolls
     xdotool key Escape
-    expect_exit 2
+    expect_exit "$ExitFromBoard"
     ;;
 window-actions)
     # Minimize and restore, restore and maximize, an edge drag, scrolling, the title screen
@@ -391,9 +457,9 @@ window-actions)
     screenshot actions-restored
     check_marks actions-restored "$game"
     restore "$board"
-    expect_size 398 339
+    expect_size "${client_w[Form2]}" "${client_h[Form2]}"
     drag_edge "$board"
-    expect_size 398 339
+    expect_size "${client_w[Form2]}" "${client_h[Form2]}"
     find_origin
     xdotool mousemove $((ox + 150)) $((oy + 150)) click --repeat 4 5 click --repeat 4 7
     sleep "${SETTLE:-0.3}"
@@ -413,13 +479,13 @@ window-actions)
     check_result actions-end draw
     check_marks actions-end "0X0??XX0X"
     xdotool key Escape
-    expect_exit 2
+    expect_exit "$ExitFromBoard"
     ;;
 pointer)
     # The board appears under a pointer that does not move: a click goes where the pointer is,
     # also after the restored board was scrolled under it with the wheel.
     find_origin
-    xdotool mousemove $((ox + 544 + 31)) $((oy + 187 + 11)) click 1 # "OK"
+    click_on Form1.BitBtn1 # "OK"
     wait_for_screen 2
     xdotool click 1 # over cell (2,3)
     sleep "${SETTLE:-0.3}"
@@ -427,7 +493,7 @@ pointer)
     screenshot pointer-start
     check_marks pointer-start "X   X0   " # the computer answers in a corner
     restore
-    expect_size 398 339
+    expect_size "${client_w[Form2]}" "${client_h[Form2]}"
     sleep "${SETTLE:-0.3}"
     find_origin
     xdotool mousemove $((ox + 193)) $((oy + 100)) # over cell (1,1), which is taken
@@ -442,7 +508,7 @@ pointer)
     check_result pointer-end lost
     check_marks pointer-end "X?0??0??X"
     xdotool key Escape
-    expect_exit 2
+    expect_exit "$ExitFromBoard"
     ;;
 edge-held)
     # An edge of the restored board dragged and held still a while before the release: the
@@ -452,18 +518,18 @@ edge-held)
     wait_for_screen 2
     board=$(xdotool getactivewindow)
     restore "$board"
-    expect_size 398 339
+    expect_size "${client_w[Form2]}" "${client_h[Form2]}"
     drag_edge "$board" 1.5
-    expect_size 398 339
+    expect_size "${client_w[Form2]}" "${client_h[Form2]}"
     find_origin
     await_shot edge-held check_edge_held
     # Nothing of a second layout: the frame's edge lies right beside the client area.
     read -r _ _ w h < <(window_box "$board")
-    ((w == 398 && h == 339)) || fail "the window is $w x $h"
+    ((w == client_w[Form2] && h == client_h[Form2])) || fail "the window is $w x $h"
     click_cell 0
     await_shot edge-held-click check_marks edge-held-click "0???X????" # the rest lies beyond the client area
     xdotool key Escape
-    expect_exit 2
+    expect_exit "$ExitFromBoard"
     ;;
 maximize-again)
     # The board and the rules screen restored can be minimized and maximized again, by request
@@ -476,19 +542,19 @@ maximize-again)
         owned=$(xdotool getactivewindow)
         for round in 1 2; do
             restore "$owned"
-            expect_size "$([[ $screen == board ]] && echo 398 || echo 800)" \
-                "$([[ $screen == board ]] && echo 339 || echo 553)"
+            expect_size "$([[ $screen == board ]] && echo "${client_w[Form2]}" || echo "${client_w[Form3]}")" \
+                "$([[ $screen == board ]] && echo "${client_h[Form2]}" || echo "${client_h[Form3]}")"
             wait_for 5 offers "$owned" MAXIMIZE_HORZ || fail "no maximize offered for the restored $screen screen (round $round)"
             offers "$owned" MINIMIZE || fail "no minimize offered for the $screen screen"
             maximize "$owned"
         done
         xdotool key Escape # ends the program from either screen
-        expect_exit "$([[ $screen == board ]] && echo 2 || echo 3)"
+        expect_exit "$([[ $screen == board ]] && echo "$ExitFromBoard" || echo "$ExitFromRules")"
         start_app
         wait_for_screen 1
     done
     xdotool key Escape
-    expect_exit 0
+    expect_exit "$ExitNormally"
     ;;
 caption)
     # Every screen's title bar says the program's name, and nothing else.
@@ -496,24 +562,24 @@ caption)
         xdotool key "$key"
         wait_for_screen 2
         name=$(shown_name "$(xdotool getactivewindow)")
-        [[ $name == "ТАВРОЛИ-БУШЕМА" ]] || fail "the title bar says \"$name\""
+        [[ $name == "$caption" ]] || fail "the title bar says \"$name\""
         xdotool key Escape # ends the program from either screen
-        expect_exit "$([[ $key == Return ]] && echo 2 || echo 3)"
+        expect_exit "$([[ $key == Return ]] && echo "$ExitFromBoard" || echo "$ExitFromRules")"
         start_app
         wait_for_screen 1
         name=$(shown_name "$(xdotool getactivewindow)")
-        [[ $name == "ТАВРОЛИ-БУШЕМА" ]] || fail "the title screen's title bar says \"$name\""
+        [[ $name == "$caption" ]] || fail "the title screen's title bar says \"$name\""
     done
     xdotool key Escape
-    expect_exit 0
+    expect_exit "$ExitNormally"
     ;;
 one-program)
     # The board and the rules screen belong to the title screen: one task-bar entry, minimized
     # and restored together, the screen that shows always in front.
     title=$(xdotool getactivewindow)
     for screen in board rules; do
-        key=h code=3
-        [[ $screen == board ]] && key=Return code=2
+        key=h code=$ExitFromRules
+        [[ $screen == board ]] && key=Return code=$ExitFromBoard
         xdotool key "$key"
         wait_for_screen 2
         owned=$(xdotool getactivewindow)
@@ -537,7 +603,7 @@ one-program)
         title=$(xdotool getactivewindow)
     done
     xdotool key Escape
-    expect_exit 0
+    expect_exit "$ExitNormally"
     ;;
 russian-layout)
     # The key that carries H opens the rules in a Russian layout, where it types "р".
@@ -549,66 +615,75 @@ russian-layout)
         wait_for_screen 1
     done
     xdotool key Escape
-    expect_exit 0
+    expect_exit "$ExitNormally"
     ;;
 high-dpi)
-    # Run at twice the pixel density (QT_SCALE_FACTOR=2) on a screen twice as large: every box,
-    # letter and line lands where the layout puts it, at two device pixels to a pixel.
-    SCALE=2
+    # Run at twice the pixel density (QT_SCALE_FACTOR=2, which SCALE follows) on a screen twice
+    # as large: every box, letter and line lands where the layout puts it, at two device pixels
+    # to a pixel.
     TOLERANCE=2
-    read -r w h < <(client_size)
-    ((w == 2048 && h > 1400)) || fail "title screen is $w x $h, not the whole screen"
-    find_origin
-    screenshot hidpi-title
-    check_title_boxes hidpi-title
+    whole_screen() {
+        read -r w h < <(client_size)
+        ((w == 2048 && h > 1400))
+    }
+    wait_for 5 whole_screen || fail "title screen is $(client_size), not the whole screen"
     # The glyphs drawn for the density: the check mark's green reaches 2 pixels per stroke row.
-    (($(count_colour hidpi-title $((ox + 1088)) $((oy + 374)) 126 44 "#$green") > 150)) ||
-        fail "no green check mark on OK"
+    hidpi_title() {
+        check_title_boxes hidpi-title
+        local x y w h
+        read -r x y w h <<<"${box[Form1.BitBtn1]}"
+        (($(count_colour hidpi-title $((ox + x * SCALE)) $((oy + y * SCALE)) $((w * SCALE)) $((h * SCALE)) "#$ok_glyph") > 150)) ||
+            fail "no green check mark on OK"
+    }
+    await_shot hidpi-title placed hidpi_title
     xdotool key Return
     wait_for_screen 2
-    find_origin
-    screenshot hidpi-board
-    # The grid lines, 7 pixels of the layout wide, sharp at 14 device pixels.
-    expect_box hidpi-board grid-x1 "300 200 300 1" "#$purple" "421 200 434 200"
-    expect_box hidpi-board grid-y1 "200 200 1 200" "#$purple" "200 287 200 300"
-    expect_pixel hidpi-board $((ox + 420)) $((oy + 200)) $yellow # no blurred edge
-    expect_pixel hidpi-board $((ox + 435)) $((oy + 200)) $yellow
-    expect_box hidpi-board PaintBox1 "0 0 1440 1040" not-yellow "0 0 1313 937"
-    check_board_buttons hidpi-board
+    # The grid lines, as many pixels of the layout wide as the board's pen, sharp at twice as many
+    # device pixels.
+    hidpi_board() {
+        check_grid_line hidpi-board x 1 200
+        check_grid_line hidpi-board y 1 200
+        local columns
+        read -r -a columns <<<"$grid_columns"
+        expect_pixel hidpi-board $((ox + columns[0] - 1)) $((oy + 200)) "$yellow" # no blurred edge
+        expect_pixel hidpi-board $((ox + columns[1] + 1)) $((oy + 200)) "$yellow"
+        check_paint_box hidpi-board
+        check_board_buttons hidpi-board
+    }
+    await_shot hidpi-board placed hidpi_board
     click_cells 0 2 7 3
-    screenshot hidpi-draw
-    expect_box hidpi-draw result "200 400 1200 200" reddish "$(lettering draw)"
+    await_shot hidpi-draw expect_box hidpi-draw result "200 400 1200 200" reddish "$(lettering draw)"
     xdotool key Escape
-    expect_exit 2
+    expect_exit "$ExitFromBoard"
     ;;
 session)
-    # Three games, the rules screen with typing, and the way out: for memory checkers.
+    # Three games, the rules screen with typing, and the way out: for memory checkers. The clicks
+    # and keys reach the program in the X server's order, however slowly it runs: what is awaited
+    # is what they lead to.
+    result_shows() {
+        [[ -n $(ink_box "$1" $((ox + 100)) $((oy + 200)) 600 100 reddish) ]]
+    }
     for game in 1 2 3; do
         xdotool key Return
         wait_for_screen 2
-        find_origin
-        for cell in 0 1 2 3 4 5 6 7 8; do
-            click_cell "$cell"
-            sleep "${SETTLE:-0.3}"
-        done
-        xdotool mousemove $((ox + 572 + 33)) $((oy + 72 + 13)) click 1 # "NEXT"
+        click_cells 0 1 2 3 4 5 6 7 8
+        # Nine clicks, one into each cell, end every game: a result shows.
+        await_shot "session-game$game" result_shows "session-game$game" ||
+            fail "no result after the clicks of game $game"
+        click_on Form2.Button1 # "NEXT"
         wait_for_screen 1
         xdotool key --clearmodifiers Shift+Tab Tab # the focus back on "OK"
     done
     xdotool key h
     wait_for_screen 2
     xdotool key Tab Tab
+    # xdotool types Cyrillic by binding a spare key to each letter for a moment; the keys after
+    # it keep their binding throughout.
     xdotool type --delay 50 "Привет, мир"
-    # xdotool types Cyrillic by remapping a key for a moment; let the program see the keyboard
-    # map restored before the next keys.
-    sleep 1
-    for key in Return Escape Tab Return; do # a new line, Esc kept by the text, then "OK"
-        xdotool key $key
-        sleep 0.2
-    done
+    xdotool key Return Escape Tab Return # a new line, Esc kept by the text, then "OK"
     wait_for_screen 1
     xdotool key Escape
-    expect_exit 0
+    expect_exit "$ExitNormally"
     ;;
 *)
     fail "unknown journey $TEST_NAME"

@@ -14,19 +14,24 @@ fail() {
     exit 1
 }
 
-# Polls a command every 50 ms until it succeeds, for at most $1 seconds.
+# Polls a command every 50 ms until it succeeds, for at most $1 seconds of the clock (a look may
+# itself take a while: a screenshot). The pause is the poll's interval, between two looks at what
+# is awaited.
 wait_for() {
     local seconds=$1
     shift
-    local tries=$((seconds * 20))
-    while ((tries-- > 0)); do
+    local end=$((${EPOCHREALTIME//[!0-9]/} + seconds * 1000000))
+    while true; do
         if "$@" >/dev/null 2>&1; then
             return 0
         fi
+        ((${EPOCHREALTIME//[!0-9]/} < end)) || return 1
         sleep 0.05
     done
-    return 1
 }
+
+# Device pixels to a pixel of the layout: Qt's scale factor, as the program runs under it.
+SCALE=${SCALE:-${QT_SCALE_FACTOR:-1}}
 
 # The window manager of the journeys: openbox unless WM names another (mutter, kwin, xfwm4, or
 # mutter-wayland: mutter as a Wayland compositor in a window of the X server, the program its
@@ -134,10 +139,78 @@ start_app() {
     app_pid=$!
 }
 
+# Facts of the program, from their source: the lettering tool ($LETTERING) builds the real forms
+# and answers. Asked once, in one start of it, when a script first needs them: the colours as
+# rrggbb, the components' boxes ("x y width height" in box[FORM.COMPONENT]), the forms' designed
+# client sizes (client_w[FORM], client_h[FORM]), the board's cells and grid lines as its own
+# paint draws them, the exit codes by the names the program gives them, the windows' caption, and
+# where each label's letters land (letters[NAME], see lettering()).
+facts_loaded=0
+# shellcheck disable=SC2034 # read by the scripts that source this one
+declare -A box client_w client_h letters
+# shellcheck disable=SC2034
+declare yellow='' red='' credit1_colour='' credit2_colour='' green='' purple='' cyan='' navy='' \
+    memo_colour='' caption='' cell_size='' grid_columns='' grid_rows='' ExitNormally='' \
+    ExitFromBoard='' ExitFromRules=''
+load_facts() {
+    ((facts_loaded)) && return 0
+    local component form label
+    local -A client
+    local facts=(
+        yellow "colour Form1"
+        red "colour Form1 Label1 Font.Color"
+        credit1_colour "colour Form1 Label2 Font.Color"
+        credit2_colour "colour Form1 Label4 Font.Color"
+        green "colour MarksColour"
+        purple "colour BoardLinesColour"
+        cyan "colour Form2 PaintBox1"
+        navy "colour Form3 Memo1 Font.Color"
+        memo_colour "colour Form3 Memo1"
+        caption "caption Form1"
+        cell_size cell-size
+        grid_columns "grid columns"
+        grid_rows "grid rows"
+        ExitNormally "exit-code ExitNormally"
+        ExitFromBoard "exit-code ExitFromBoard"
+        ExitFromRules "exit-code ExitFromRules"
+    )
+    for component in Form1.BitBtn1 Form1.BitBtn2 Form1.BitBtn3 Form1.Label1 Form1.Label2 \
+        Form1.Label4 Form1.Label5 Form2.PaintBox1 Form2.Label1 Form2.BitBtn2 Form2.Button1 \
+        Form3.Memo1 Form3.BitBtn1 Form3.BitBtn2; do
+        facts+=("box[$component]" "box ${component/./ }")
+    done
+    for form in Form1 Form2 Form3; do
+        facts+=("client[$form]" "client-size $form")
+    done
+    for label in title1 title2 credit1 credit2 won lost draw; do
+        facts+=("letters[$label]" "letters $label")
+    done
+    local questions=() i answers
+    for ((i = 1; i < ${#facts[@]}; i += 2)); do
+        questions+=("${facts[i]}")
+    done
+    answers=$("$LETTERING" ask "${questions[@]}") || fail "the lettering tool did not answer"
+    local -a lines
+    mapfile -t lines <<<"$answers"
+    ((${#lines[@]} == ${#questions[@]})) || fail "the lettering tool answered ${#lines[@]} of ${#questions[@]} questions"
+    for ((i = 0; i < ${#questions[@]}; i++)); do
+        local value=${lines[i]}
+        [[ ${questions[i]} == colour* ]] && value=${value#\#}
+        # shellcheck disable=SC2229 # the name is the fact's variable (or array element)
+        printf -v "${facts[2 * i]}" '%s' "$value"
+    done
+    read -r cell_width cell_height <<<"$cell_size"
+    read -r box_left box_top _ <<<"${box[Form2.PaintBox1]}"
+    for form in Form1 Form2 Form3; do
+        read -r "client_w[$form]" "client_h[$form]" <<<"${client[$form]}"
+    done
+    facts_loaded=1
+}
+
 active_window_is_ours() {
     local window
     window=$(xdotool getactivewindow 2>/dev/null) || return 1
-    [[ $(xdotool getwindowname "$window") == "ТАВРОЛИ-БУШЕМА" ]]
+    [[ $(xdotool getwindowname "$window") == "$caption" ]]
 }
 
 # Our windows carry the desktop entry's id as their class.
@@ -146,12 +219,35 @@ visible_windows_are() {
         wc -l)" -eq "$1"
 }
 
-# Waits until a window of ours with the given number of visible windows is active and drawn.
+# The screen of the active window is drawn, in a screenshot: with one window the title screen's red
+# letters in its first label, with two the board's first grid line or the rules' navy text; none
+# of them lies where another screen's picture could still show before the new one is drawn.
+screen_drawn() {
+    local count=$1 s=$SCALE x y w h
+    find_origin
+    screenshot drawn
+    if ((count == 1)); then
+        read -r x y w h <<<"${box[Form1.Label1]}"
+        [[ -n $(ink_box drawn $((ox + x * s)) $((oy + y * s)) $((w * s)) $((h * s)) "#$red") ]]
+    else
+        read -r x y w h <<<"${box[Form3.Memo1]}"
+        local columns
+        read -r -a columns <<<"$grid_columns"
+        [[ -n $(ink_box drawn $((ox + columns[0])) $((oy + cell_height * s / 2)) $((columns[1] - columns[0] + 1)) 1 "#$purple") ]] ||
+            [[ -n $(ink_box drawn $((ox + x * s)) $((oy + y * s)) $((w * s)) $((h * s)) "#$navy") ]]
+    fi
+}
+
+# Waits until a window of ours with the given number of visible windows is active, drawn, and
+# shown: the screen holds still (a window manager may animate a window coming up).
 wait_for_screen() {
     local count=$1
+    load_facts
     wait_for "${WAIT:-10}" active_window_is_ours || fail "no window of ours became active"
     wait_for "${WAIT:-10}" visible_windows_are "$count" || fail "expected $count visible windows"
-    sleep "${SETTLE:-0.3}" # let the first frame reach the screen
+    wait_for "${WAIT:-10}" screen_drawn "$count" ||
+        fail "the active window did not show the $([[ $count == 1 ]] && echo title || echo board or rules) screen drawn"
+    wait_for_still
 }
 
 # Waits for the program to end and checks its exit code.
@@ -159,7 +255,7 @@ expect_exit() {
     local expected=$1 code=0
     local tries=$((${WAIT:-10} * 20))
     while kill -0 "$app_pid" 2>/dev/null && ((tries-- > 0)); do
-        sleep 0.05
+        sleep 0.05 # the poll's interval
     done
     if kill -0 "$app_pid" 2>/dev/null; then
         fail "the program did not end (expected exit code $expected)"
@@ -173,7 +269,7 @@ expect_exit() {
 # may animate a window coming back from minimized).
 screen_still() {
     import -window root "$ARTIFACTS/still-a.png"
-    sleep 0.1
+    sleep 0.1 # a moment apart: what holding still means
     import -window root "$ARTIFACTS/still-b.png"
     [[ $(compare -metric AE "$ARTIFACTS/still-a.png" "$ARTIFACTS/still-b.png" null: 2>&1) == 0 ]]
 }
@@ -204,9 +300,9 @@ window_box() {
         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
-# The colour of one pixel of a screenshot, as RRGGBB.
+# The colour of one pixel of a screenshot, as rrggbb.
 pixel() {
-    convert "$ARTIFACTS/$1.png" -format "%[hex:u.p{$2,$3}]" info: | cut -c1-6 | tr A-F a-f
+    "$LETTERING" pixel "$ARTIFACTS/$1.png" "$2" "$3"
 }
 
 expect_pixel() {
@@ -220,17 +316,14 @@ expect_pixel() {
     fi
 }
 
-# How many pixels of exactly the given colour lie in a box of a screenshot.
+# How many pixels of exactly the given colour (#rrggbb) lie in a box of a screenshot.
 count_colour() {
-    local shot=$1 x=$2 y=$3 w=$4 h=$5 colour=$6
-    convert "$ARTIFACTS/$shot.png" -crop "${w}x${h}+${x}+${y}" +repage \
-        -fill black +opaque "$colour" -fill white -opaque "$colour" \
-        -format '%[fx:round(mean*w*h)]' info:
+    "$LETTERING" count "$ARTIFACTS/$1.png" "$2" "$3" "$4" "$5" "$6"
 }
 
 # The box (left top right bottom, in screenshot pixels) around the pixels of one kind in a region
 # of a screenshot, or nothing when there are none. Kinds: not-yellow (anything but the screens'
-# background), reddish (the result message over the board), or one exact colour #rrggbb. The
+# background), reddish (the result message over the board), or exact colours #rrggbb[,#rrggbb]. The
 # measure is the one that says where the labels' letters must land ($LETTERING).
 ink_box() {
     local shot=$1 x=$2 y=$3 w=$4 h=$5 kind=$6
@@ -268,9 +361,10 @@ expect_box() {
     fi
 }
 
-# Where the letters of a label must land (left top right bottom), from the program's own fonts.
+# Where the letters of a label must land (left top right bottom), from the program's own fonts:
+# title1, title2, credit1, credit2, or the result message won, lost or draw.
 lettering() {
-    "$LETTERING" 2>/dev/null | awk -v name="$1" '$1 == name {print $2, $3, $4, $5}'
+    echo "${letters[$1]}"
 }
 
 # The box of a component of the layout, "x y width height", as edges "left top right bottom" in
@@ -289,15 +383,9 @@ around() {
     echo "$(((x - margin) * s)) $(((y - margin) * s)) $(((w + 2 * margin) * s)) $(((h + 2 * margin) * s))"
 }
 
-# The board as its layout gives it: cells of 221 x 160 pixels in a paint box whose top left corner
-# lies 7 pixels left of the client area's and 13 above it.
-cell_width=221
-cell_height=160
-box_left=-7
-box_top=-13
-
-# The top left corner of a cell of the board, "x y" in pixels of the layout in the client area.
-# Cells are 0 to 8, left to right, top to bottom.
+# The top left corner of a cell of the board, "x y" in pixels of the layout in the client area:
+# the paint box's corner (it lies left of the client area's and above it) and the cell size, as
+# load_facts read them. Cells are 0 to 8, left to right, top to bottom.
 cell_corner() {
     echo $((box_left + $1 % 3 * cell_width)) $((box_top + ($1 / 3) * cell_height))
 }
@@ -308,4 +396,38 @@ click_cell() {
     local x y s=${SCALE:-1}
     read -r x y < <(cell_corner "$1")
     xdotool mousemove $((ox + (x + 60) * s)) $((oy + (y + 60) * s)) click 1
+}
+
+# The click into a cell was taken, in a screenshot: a mark in the cell (the person's, or the one
+# that had taken it before), or the result message (the game is over and takes no more clicks).
+click_taken() {
+    local x y s=$SCALE
+    screenshot clicked
+    read -r x y < <(cell_corner "$1")
+    local left=$(((x + 12) * s)) top=$(((y + 12) * s))
+    local inside=(clicked $((ox + (left < 0 ? 0 : left))) $((oy + (top < 0 ? 0 : top))) \
+        $(((cell_width - 24) * s)) $(((cell_height - 24) * s)))
+    [[ -n $(ink_box "${inside[@]}" "#$green,#$cyan") ]] && return 0
+    # Where the shortest message's letters land, which every message's cover too.
+    local l t r b
+    read -r l t r b <<<"${letters[draw]}"
+    [[ -n $(ink_box clicked $((ox + l)) $((oy + t)) $((r - l + 1)) $((b - t + 1)) reddish) ]]
+}
+
+# Clicks the cells of the board one after the other: 0 to 8, left to right, top to bottom, each
+# click awaited before the next.
+click_cells() {
+    local cell
+    for cell in "$@"; do
+        click_cell "$cell"
+        wait_for "${WAIT:-10}" click_taken "$cell" ||
+            fail "the click into cell $cell was not taken: no mark there, and no result"
+    done
+}
+
+# Clicks the middle of a component's box, FORM.COMPONENT.
+click_on() {
+    local x y w h s=$SCALE
+    read -r x y w h <<<"${box[$1]}"
+    xdotool mousemove $((ox + (x + w / 2) * s)) $((oy + (y + h / 2) * s)) click 1
 }

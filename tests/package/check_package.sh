@@ -87,5 +87,5 @@ for size in 32 64 128; do
     [[ $icons == *"($size x $size)"* ]] || fail "no $size x $size window icon in: $icons"
 done
 xdotool key Escape
-expect_exit 0
+expect_exit "$ExitNormally"
 echo "ok: package"
