@@ -215,9 +215,9 @@ std::vector<int> runsAlong(const QImage &image, bool across, int at, QRgb colour
 void printBoard(std::string_view what)
 {
     Form2->PaintBx1Paint(Form2->PaintBox1);
-    const QSize cell = Form2->cellSize();
+    const TSize cell = Form2->cellSize();
     if (what == "cell-size") {
-        std::printf("%d %d\n", cell.width(), cell.height());
+        std::printf("%d %d\n", cell.cx, cell.cy);
         return;
     }
     const QImage &surface = Form2->PaintBox1->surface();
@@ -225,7 +225,7 @@ void printBoard(std::string_view what)
     const qreal ratio = surface.devicePixelRatio();
     const QPoint corner = Form2->PaintBox1->mapTo(Form2->clientArea(), QPoint(0, 0)) * ratio;
     const bool across = what == "columns";
-    const int at = int((across ? cell.height() : cell.width()) / 2 * ratio);
+    const int at = int((across ? cell.cy : cell.cx) / 2 * ratio);
     const char *separator = "";
     for (const int edge : runsAlong(surface, across, at, lines)) {
         std::printf("%s%d", separator, edge + (across ? corner.x() : corner.y()));
