@@ -15,7 +15,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace {
@@ -54,6 +57,129 @@ void setOwnerOnX(const QWidget &window, const QWidget &owner)
     xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
         XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
 }
+
+xcb_connection_t *connectionToX()
+{
+    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atomOnX(xcb_connection_t *connection, std::string_view name)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection,
+        xcb_intern_atom(connection, 0, std::uint16_t(name.size()), name.data()), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// The window manager's word on a window now (ICCCM's WM_STATE), not Qt's, which follows it only
+// once Qt has handled the events before.
+bool iconicOnX(xcb_connection_t *connection, xcb_atom_t wmState, xcb_window_t window)
+{
+    constexpr std::uint32_t IconicState = 3;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, wmState, wmState, 0, 1), nullptr);
+    const bool iconic = reply && xcb_get_property_value_length(reply) >= 4
+        && *static_cast<const std::uint32_t *>(xcb_get_property_value(reply)) == IconicState;
+    std::free(reply);
+    return iconic;
+}
+
+// While a screen shows over the main window, on X: the window manager minimized that screen, and
+// the program goes with it (follow): minimized, the main window takes the screen with it. Window
+// managers that know owned windows minimize the main window themselves. mutter and xfwm4 minimize
+// only the screen, give the focus to the main window and, once they have handled that focus, show
+// the screen again, as they show every window that belongs to a window they activate; minimized
+// before that, the main window would be shown again with it. So the program follows once the
+// screen shows again, or when it has stayed hidden a while: no event says that a window manager
+// will leave it hidden. The focus that the window manager gives the blocked main window is kept
+// from Qt, which would hand it on to the screen that shows and so restore it.
+class MinimizeFollower : public QAbstractNativeEventFilter
+{
+public:
+    MinimizeFollower(const TForm &main, const TForm &modal, std::function<void()> follow)
+        : m_connection(connectionToX())
+        , m_main(xcb_window_t(main.winId()))
+        , m_modal(xcb_window_t(modal.winId()))
+        , m_follow(std::move(follow))
+    {
+        if (!m_connection)
+            return;
+        m_hiddenAlone.setSingleShot(true);
+        m_hiddenAlone.setInterval(1000);
+        QObject::connect(&m_hiddenAlone, &QTimer::timeout, m_follow);
+        m_wmState = atomOnX(m_connection, "WM_STATE");
+        qApp->installNativeEventFilter(this);
+    }
+    ~MinimizeFollower() override
+    {
+        if (m_connection)
+            qApp->removeNativeEventFilter(this);
+    }
+    MinimizeFollower(const MinimizeFollower &) = delete;
+    MinimizeFollower &operator=(const MinimizeFollower &) = delete;
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_UNMAP_NOTIFY:
+            // Hidden by the window manager (the program hides it only once the showing is over).
+            if (reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window == m_modal) {
+                m_unmapped = true;
+                noteModal(true);
+            }
+            break;
+        case XCB_MAP_NOTIFY:
+            if (reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == m_modal) {
+                m_unmapped = false;
+                noteModal(false);
+            }
+            break;
+        case XCB_PROPERTY_NOTIFY: {
+            // A compositing window manager (mutter) minimizes a window without unmapping it.
+            const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+            if (change->atom != m_wmState)
+                break;
+            const bool iconic = iconicOnX(m_connection, m_wmState, change->window);
+            // An unmapped window is shown again only once it is mapped.
+            if (change->window == m_modal && (iconic || !m_unmapped))
+                noteModal(iconic);
+            else if (change->window == m_main && iconic)
+                m_hiddenAlone.stop(); // the window manager minimized both
+            break;
+        }
+        case XCB_FOCUS_IN:
+            // Window managers give the focus to the screen that shows themselves when the person
+            // activates the main window, and a click on it is BlockedClicks' to follow.
+            return reinterpret_cast<const xcb_focus_in_event_t *>(event)->event == m_main;
+        }
+        return false;
+    }
+
+private:
+    void noteModal(bool hidden)
+    {
+        if (hidden && !m_hiddenAlone.isActive() && !iconicOnX(m_connection, m_wmState, m_main)) {
+            m_hiddenAlone.start();
+        } else if (!hidden && m_hiddenAlone.isActive()) {
+            m_hiddenAlone.stop();
+            QTimer::singleShot(0, &m_hiddenAlone, m_follow); // once Qt is done with these events
+        }
+    }
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_main;
+    xcb_window_t m_modal;
+    std::function<void()> m_follow;
+    xcb_atom_t m_wmState = XCB_NONE;
+    // Runs while the screen is hidden and the main window up; when it ends, the program follows.
+    QTimer m_hiddenAlone;
+    bool m_unmapped = false;
+};
 
 // While a screen shows over the main window: a click on the blocked main window brings that
 // screen to the front. Qt hands it the focus when the window manager gives the
@@ -174,12 +300,14 @@ TForm::TForm(TComponent *)
     connect(
         m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TForm::followPointer);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &TForm::followPointer);
+    // The end of a window manager's drag of an edge reaches no window of the program (the window
+    // manager holds the pointer until the release), so the size keeper looks again a moment after
+    // the last resize, and again while a button is held (keepDesignedSize).
     m_sizeKeeper.setSingleShot(true);
     m_sizeKeeper.setInterval(200);
     connect(&m_sizeKeeper, &QTimer::timeout, this, &TForm::keepDesignedSize);
-    m_followMinimizing.setSingleShot(true);
-    m_followMinimizing.setInterval(150);
-    connect(&m_followMinimizing, &QTimer::timeout, this, &TForm::followMinimizing);
+    // A window manager that refuses a request to minimize or restore says nothing: the state is
+    // looked at again once a request could have been granted (reconcile).
     m_reconciler.setSingleShot(true);
     m_reconciler.setInterval(500);
     connect(&m_reconciler, &QTimer::timeout, this, &TForm::reconcile);
@@ -269,8 +397,11 @@ TModalResult TForm::ShowModal()
     // result after each, so the showing ends right after the handler that set it.
     QEventLoop loop;
     std::optional<BlockedClicks> blockedClicks;
-    if (m_owner)
+    std::optional<MinimizeFollower> minimizeFollower;
+    if (m_owner) {
         blockedClicks.emplace(*m_owner, *this);
+        minimizeFollower.emplace(*m_owner, *this, [owner = m_owner] { owner->followMinimizing(); });
+    }
     while (ModalResult == mrNone)
         loop.processEvents(QEventLoop::WaitForMoreEvents);
     m_showingModal = false;
@@ -368,9 +499,10 @@ void TForm::changeEvent(QEvent *event)
         // these two ways are followed, so a late report of a state set here cannot swing the
         // windows back and forth.
         if (this == modal && isMinimized()) {
-            m_owner->m_followMinimizing.start();
+            // On X, MinimizeFollower follows, when the window manager's own steps allow it.
+            if (!connectionToX())
+                m_owner->followMinimizing();
         } else if (this != modal && !isMinimized()) {
-            m_followMinimizing.stop();
             modal->comeToFront();
         }
     } else if (event->type() == QEvent::ActivationChange && this != modal && isActiveWindow()) {
@@ -384,9 +516,8 @@ void TForm::changeEvent(QEvent *event)
     }
 }
 
-// The screen that shows was minimized a moment ago, and the main window has not been minimized
-// or restored since: the program follows. Not at once: Qt hands the focus that the window manager
-// gives the blocked main window meanwhile to the screen that shows, and so restores it.
+// The screen that shows was minimized: the program follows, unless the window manager has
+// minimized the main window already.
 void TForm::followMinimizing()
 {
     TForm *modal = Application->ModalForm();
@@ -398,9 +529,10 @@ void TForm::followMinimizing()
     m_reconciler.start();
 }
 
-// The main window is up while the screen that shows is minimized: a window manager that did not
-// minimize the main window along with it, or the main window activated since. The blocked main
-// window must not be all there is: the screen that shows comes back.
+// The main window is up while the screen that shows is minimized: a window manager that neither
+// minimized the main window along with it nor let the program do so (no event reports such a
+// refusal), or the main window activated since. The blocked main window must not be all there is:
+// the screen that shows comes back.
 void TForm::reconcile()
 {
     TForm *modal = Application->ModalForm();

@@ -95,7 +95,6 @@ private:
     std::vector<QWidget *> m_tabOrder;
     QPointer<QWidget> m_lastFocus;
     QTimer m_sizeKeeper;
-    QTimer m_followMinimizing; // on the main window: see followMinimizing()
     QTimer m_reconciler; // on the main window: see reconcile()
     bool m_minimized = false;
     QSize m_clientSize;
