@@ -385,6 +385,10 @@ TModalResult TForm::ShowModal()
     Q_ASSERT(isHidden());
     ModalResult = mrNone;
     setWindowModality(Qt::ApplicationModal);
+    // A window manager may take its state from a hidden window (xfwm4 does): the screen comes back
+    // in the state the person left it in.
+    if (m_shownBefore)
+        setWindowState(m_stateLeftIn);
     prepareFirstShowing();
     m_showingModal = true;
     show();
@@ -405,6 +409,7 @@ TModalResult TForm::ShowModal()
     while (ModalResult == mrNone)
         loop.processEvents(QEventLoop::WaitForMoreEvents);
     m_showingModal = false;
+    m_stateLeftIn = windowState() & ~Qt::WindowMinimized;
     hide();
     if (TForm *main = Application->MainForm(); main && main != this && main->isVisible())
         main->activateWindow();

@@ -102,5 +102,6 @@ private:
     TWindowState m_windowState = wsNormal;
     TPosition m_position = poDesigned;
     bool m_shownBefore = false;
+    Qt::WindowStates m_stateLeftIn; // when the form was last hidden
     bool m_showingModal = false;
 };
