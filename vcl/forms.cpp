@@ -47,12 +47,14 @@ TForm::TForm(TComponent *Owner)
     connect(
         m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TForm::followPointer);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &TForm::followPointer);
+    // The end of a window manager's drag of an edge reaches no window of the program (the window
+    // manager holds the pointer until the release), so the size keeper looks again a moment after
+    // the last resize, and again while a button is held (keepDesignedSize).
     m_sizeKeeper.setSingleShot(true);
     m_sizeKeeper.setInterval(200);
     connect(&m_sizeKeeper, &QTimer::timeout, this, &TForm::keepDesignedSize);
-    m_followMinimizing.setSingleShot(true);
-    m_followMinimizing.setInterval(150);
-    connect(&m_followMinimizing, &QTimer::timeout, this, &TForm::followMinimizing);
+    // A window manager that refuses a request to minimize or restore says nothing: the state is
+    // looked at again once a request could have been granted (reconcile).
     m_reconciler.setSingleShot(true);
     m_reconciler.setInterval(500);
     connect(&m_reconciler, &QTimer::timeout, this, &TForm::reconcile);

@@ -127,7 +127,6 @@ private:
     std::vector<QWidget *> m_tabOrder;
     QPointer<QWidget> m_lastFocus;
     QTimer m_sizeKeeper;
-    QTimer m_followMinimizing; // on the main window: see followMinimizing()
     QTimer m_reconciler; // on the main window: see reconcile()
     bool m_minimized = false;
     QSize m_clientSize;
@@ -135,5 +134,6 @@ private:
     TWindowState m_windowState = wsNormal;
     TPosition m_position = poDesigned;
     bool m_shownBefore = false;
+    Qt::WindowStates m_stateLeftIn; // when the form was last hidden
     bool m_showingModal = false;
 };

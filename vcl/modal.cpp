@@ -4,16 +4,22 @@
 #include "windowsystem.h"
 
 #include <QEventLoop>
+#include <memory>
 #include <optional>
 
 using vcl::BlockedClicks;
 using vcl::setOwnerOnX;
+using vcl::watchMinimizing;
 
 TModalResult TForm::ShowModal()
 {
     Q_ASSERT(isHidden());
     ModalResult = mrNone;
     setWindowModality(Qt::ApplicationModal);
+    // A window manager may take its state from a hidden window (xfwm4 does): the screen comes back
+    // in the state the person left it in.
+    if (m_shownBefore)
+        setWindowState(m_stateLeftIn);
     prepareFirstShowing();
     m_showingModal = true;
     show();
@@ -26,11 +32,16 @@ TModalResult TForm::ShowModal()
     // result after each, so the showing ends right after the handler that set it.
     QEventLoop loop;
     std::optional<BlockedClicks> blockedClicks;
-    if (m_owner)
+    std::unique_ptr<QAbstractNativeEventFilter> minimizeWatch;
+    if (m_owner) {
         blockedClicks.emplace(*m_owner, *this);
+        minimizeWatch
+            = watchMinimizing(*m_owner, *this, [owner = m_owner] { owner->followMinimizing(); });
+    }
     while (ModalResult == mrNone)
         loop.processEvents(QEventLoop::WaitForMoreEvents);
     m_showingModal = false;
+    m_stateLeftIn = windowState() & ~Qt::WindowMinimized;
     hide();
     if (TForm *main = m_application->MainForm(); main && main != this && main->isVisible())
         main->activateWindow();

@@ -1,6 +1,7 @@
 // The main window and the screen shown over it follow what the window system does to either:
 // minimizing, restoring, activating.
 #include "forms.h"
+#include "windowsystem.h"
 
 void TForm::changeEvent(QEvent *event)
 {
@@ -21,9 +22,11 @@ void TForm::changeEvent(QEvent *event)
         // these two ways are followed, so a late report of a state set here cannot swing the
         // windows back and forth.
         if (this == modal && isMinimized()) {
-            m_owner->m_followMinimizing.start();
+            // Where the window system is watched while the screen shows (on X), the watch
+            // follows, when the window manager's own steps allow it.
+            if (!vcl::watchesMinimizing())
+                m_owner->followMinimizing();
         } else if (this != modal && !isMinimized()) {
-            m_followMinimizing.stop();
             modal->comeToFront();
         }
     } else if (event->type() == QEvent::ActivationChange && this != modal && isActiveWindow()) {
@@ -37,9 +40,8 @@ void TForm::changeEvent(QEvent *event)
     }
 }
 
-// The screen that shows was minimized a moment ago, and the main window has not been minimized
-// or restored since: the program follows. Not at once: Qt hands the focus that the window manager
-// gives the blocked main window meanwhile to the screen that shows, and so restores it.
+// The screen that shows was minimized: the program follows, unless the window manager has
+// minimized the main window already.
 void TForm::followMinimizing()
 {
     TForm *modal = m_application->ModalForm();
@@ -51,9 +53,10 @@ void TForm::followMinimizing()
     m_reconciler.start();
 }
 
-// The main window is up while the screen that shows is minimized: a window manager that did not
-// minimize the main window along with it, or the main window activated since. The blocked main
-// window must not be all there is: the screen that shows comes back.
+// The main window is up while the screen that shows is minimized: a window manager that neither
+// minimized the main window along with it nor let the program do so (no event reports such a
+// refusal), or the main window activated since. The blocked main window must not be all there is:
+// the screen that shows comes back.
 void TForm::reconcile()
 {
     TForm *modal = m_application->ModalForm();

@@ -3,8 +3,11 @@
 // windowsystem_plain.cpp for everywhere else, which does nothing and says no.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 namespace vcl {
 
@@ -26,5 +29,14 @@ WId clickedWindow(const QByteArray &type, const void *message);
 // Asks the window manager to activate the window as a direct action of the person (a click),
 // where Qt asks as the program.
 void activateAsUser(const QWidget &window);
+
+// While a screen shows over the main window: watches the window manager minimize that screen
+// alone, and calls follow when the main window should go with it, once the window manager's own
+// steps allow it (see windowsystem_xcb.cpp). Null where the window system says no more than Qt
+// reports: there the forms follow Qt's report of the screen minimized.
+std::unique_ptr<QAbstractNativeEventFilter> watchMinimizing(
+    const QWidget &main, const QWidget &modal, std::function<void()> follow);
+// Whether watchMinimizing watches here.
+bool watchesMinimizing();
 
 } // namespace vcl

@@ -17,4 +17,15 @@ WId clickedWindow(const QByteArray &, const void *)
 
 void activateAsUser(const QWidget &) { }
 
+std::unique_ptr<QAbstractNativeEventFilter> watchMinimizing(
+    const QWidget &, const QWidget &, std::function<void()>)
+{
+    return nullptr;
+}
+
+bool watchesMinimizing()
+{
+    return false;
+}
+
 } // namespace vcl

@@ -3,9 +3,12 @@
 #include "windowsystem.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace vcl {
@@ -47,6 +50,129 @@ namespace {
         std::memcpy(&window, reinterpret_cast<const char *>(event) + 24, sizeof window);
         return window;
     }
+
+    xcb_connection_t *connectionToX()
+    {
+        const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        return x11 ? x11->connection() : nullptr;
+    }
+
+    xcb_atom_t atomOnX(xcb_connection_t *connection, std::string_view name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection,
+            xcb_intern_atom(connection, 0, std::uint16_t(name.size()), name.data()), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_NONE);
+        std::free(reply);
+        return atom;
+    }
+
+    // The window manager's word on a window now (ICCCM's WM_STATE), not Qt's, which follows it
+    // only once Qt has handled the events before.
+    bool iconicOnX(xcb_connection_t *connection, xcb_atom_t wmState, xcb_window_t window)
+    {
+        constexpr std::uint32_t IconicState = 3;
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, wmState, wmState, 0, 1), nullptr);
+        const bool iconic = reply && xcb_get_property_value_length(reply) >= 4
+            && *static_cast<const std::uint32_t *>(xcb_get_property_value(reply)) == IconicState;
+        std::free(reply);
+        return iconic;
+    }
+
+    // While a screen shows over the main window, on X: the window manager minimized that screen,
+    // and the program goes with it (follow): minimized, the main window takes the screen with it.
+    // Window managers that know owned windows minimize the main window themselves. mutter and
+    // xfwm4 minimize only the screen, give the focus to the main window and, once they have
+    // handled that focus, show the screen again, as they show every window that belongs to a
+    // window they activate; minimized before that, the main window would be shown again with it.
+    // So the program follows once the screen shows again, or when it has stayed hidden a while: no
+    // event says that a window manager will leave it hidden. The focus that the window manager
+    // gives the blocked main window is kept from Qt, which would hand it on to the screen that
+    // shows and so restore it.
+    class MinimizeFollower : public QAbstractNativeEventFilter
+    {
+    public:
+        MinimizeFollower(xcb_connection_t *connection, const QWidget &main, const QWidget &modal,
+            std::function<void()> follow)
+            : m_connection(connection)
+            , m_main(xcb_window_t(main.winId()))
+            , m_modal(xcb_window_t(modal.winId()))
+            , m_follow(std::move(follow))
+        {
+            m_hiddenAlone.setSingleShot(true);
+            m_hiddenAlone.setInterval(1000);
+            QObject::connect(&m_hiddenAlone, &QTimer::timeout, m_follow);
+            m_wmState = atomOnX(m_connection, "WM_STATE");
+            qApp->installNativeEventFilter(this);
+        }
+        ~MinimizeFollower() override { qApp->removeNativeEventFilter(this); }
+        MinimizeFollower(const MinimizeFollower &) = delete;
+        MinimizeFollower &operator=(const MinimizeFollower &) = delete;
+
+        bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+        {
+            if (type != "xcb_generic_event_t")
+                return false;
+            const auto *event = static_cast<const xcb_generic_event_t *>(message);
+            switch (event->response_type & 0x7f) {
+            case XCB_UNMAP_NOTIFY:
+                // Hidden by the window manager (the program hides it only once the showing is
+                // over).
+                if (reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window == m_modal) {
+                    m_unmapped = true;
+                    noteModal(true);
+                }
+                break;
+            case XCB_MAP_NOTIFY:
+                if (reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == m_modal) {
+                    m_unmapped = false;
+                    noteModal(false);
+                }
+                break;
+            case XCB_PROPERTY_NOTIFY: {
+                // A compositing window manager (mutter) minimizes a window without unmapping it.
+                const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+                if (change->atom != m_wmState)
+                    break;
+                const bool iconic = iconicOnX(m_connection, m_wmState, change->window);
+                // An unmapped window is shown again only once it is mapped.
+                if (change->window == m_modal && (iconic || !m_unmapped))
+                    noteModal(iconic);
+                else if (change->window == m_main && iconic)
+                    m_hiddenAlone.stop(); // the window manager minimized both
+                break;
+            }
+            case XCB_FOCUS_IN:
+                // Window managers give the focus to the screen that shows themselves when the
+                // person activates the main window, and a click on it is BlockedClicks' to follow.
+                return reinterpret_cast<const xcb_focus_in_event_t *>(event)->event == m_main;
+            }
+            return false;
+        }
+
+    private:
+        void noteModal(bool hidden)
+        {
+            if (hidden && !m_hiddenAlone.isActive()
+                && !iconicOnX(m_connection, m_wmState, m_main)) {
+                m_hiddenAlone.start();
+            } else if (!hidden && m_hiddenAlone.isActive()) {
+                m_hiddenAlone.stop();
+                QTimer::singleShot(
+                    0, &m_hiddenAlone, m_follow); // once Qt is done with these events
+            }
+        }
+
+        xcb_connection_t *m_connection;
+        xcb_window_t m_main;
+        xcb_window_t m_modal;
+        std::function<void()> m_follow;
+        xcb_atom_t m_wmState = XCB_NONE;
+        // Runs while the screen is hidden and the main window up; when it ends, the program
+        // follows.
+        QTimer m_hiddenAlone;
+        bool m_unmapped = false;
+    };
 
 } // namespace
 
@@ -109,6 +235,20 @@ void activateAsUser(const QWidget &window)
         xcb_flush(connection);
     }
     std::free(atom);
+}
+
+std::unique_ptr<QAbstractNativeEventFilter> watchMinimizing(
+    const QWidget &main, const QWidget &modal, std::function<void()> follow)
+{
+    xcb_connection_t *connection = connectionToX();
+    if (!connection)
+        return nullptr;
+    return std::make_unique<MinimizeFollower>(connection, main, modal, std::move(follow));
+}
+
+bool watchesMinimizing()
+{
+    return connectionToX() != nullptr;
 }
 
 } // namespace vcl

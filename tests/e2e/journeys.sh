@@ -235,9 +235,14 @@ restore() {
 
 wide() { test "$(client_size | cut -d' ' -f1)" = 1024; }
 
+# The window manager says so as well as giving the size: the program keeps the state it was told.
+maximized() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
+
 maximize() {
-    wmctrl -i -r "${1:-$(xdotool getactivewindow)}" -b add,maximized_vert,maximized_horz
+    local window=${1:-$(xdotool getactivewindow)}
+    wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
     wait_for 5 wide || fail "not maximized again"
+    wait_for 5 maximized "$window" || fail "the window manager does not say it is maximized"
 }
 
 active_is() { test "$(xdotool getactivewindow 2>/dev/null)" = "$1"; }
@@ -533,7 +538,7 @@ edge-held)
     ;;
 maximize-again)
     # The board and the rules screen restored can be minimized and maximized again, by request
-    # as by the title bar's buttons, as often as the person likes.
+    # as by the title bar's buttons, as often as the person likes; and they open maximized again.
     for screen in board rules; do
         key=h
         [[ $screen == board ]] && key=Return
@@ -548,6 +553,17 @@ maximize-again)
             offers "$owned" MINIMIZE || fail "no minimize offered for the $screen screen"
             maximize "$owned"
         done
+        # Maximized again, the screen opens maximized after "NEXT" (the board) or "OK" (the rules).
+        if [[ $screen == board ]]; then
+            find_origin
+            xdotool mousemove $((ox + 572 + 33)) $((oy + 72 + 13)) click 1 # "NEXT"
+        else
+            xdotool key Return # "OK" has the focus
+        fi
+        wait_for_screen 1
+        xdotool key "$key"
+        wait_for_screen 2
+        wait_for 5 wide || fail "the $screen screen opened again at $(client_size), not maximized"
         xdotool key Escape # ends the program from either screen
         expect_exit "$([[ $screen == board ]] && echo "$ExitFromBoard" || echo "$ExitFromRules")"
         start_app
