@@ -74,7 +74,11 @@ start_x() {
     for attempt in 1 2 3; do
         start_wm >"$logs-$WM.log" 2>&1
         wait_for 30 wm_settled || true
-        wm_running >/dev/null 2>&1 && return 0
+        if wm_running >/dev/null 2>&1; then
+            [[ $WM == *-wayland ]] || wm_takes_windows ||
+                fail "the window manager $WM did not activate a window mapped once it ran"
+            return 0
+        fi
         kill -- "-$wm_pid" 2>/dev/null || true
         wm_pid=
     done
@@ -109,6 +113,28 @@ wm_running() {
     else
         wmctrl -m
     fi
+}
+
+probe_active() {
+    local window
+    window=$(xdotool search --name '^tavroli-probe$' 2>/dev/null | head -n 1)
+    [[ -n $window && $(xdotool getactivewindow 2>/dev/null) == "$window" ]]
+}
+
+probe_gone() { ! xdotool search --name '^tavroli-probe$' >/dev/null 2>&1; }
+
+# The window manager has taken charge: a window mapped now is managed and activated. Some name
+# themselves on the root window a moment before (xfwm4, KWin), and a window mapped meanwhile is
+# managed later but never activated: the journey's first wait would fail.
+wm_takes_windows() {
+    local probe_pid taken=1
+    xev -name tavroli-probe >/dev/null 2>&1 &
+    probe_pid=$!
+    wait_for 30 probe_active && taken=0
+    kill "$probe_pid" 2>/dev/null || true
+    wait "$probe_pid" 2>/dev/null || true
+    wait_for 10 probe_gone || true
+    return $taken
 }
 
 # Starts the server, its output in the file $1; fails when it does not take connections.
