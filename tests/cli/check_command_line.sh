@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# The command line, with no display to start on: ./check_command_line.sh BINARY VERSION
+# The command line, with no display to start on: ./check_command_line.sh BINARY VERSION LETTERING
 set -euo pipefail
 app=$1
 version=$2
+# The exit codes by the names the program gives them, from the lettering tool, which knows them.
+{
+    read -r normally
+    read -r bad
+    read -r no_display
+} < <("$3" ask "exit-code ExitNormally" "exit-code ExitBadCommandLine" "exit-code ExitNoDisplay")
+[[ -n ${no_display:-} ]] || { echo "the lettering tool did not name the exit codes" >&2; exit 1; }
 out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
@@ -11,19 +18,19 @@ failed=0
 # arguments | exit code | what standard output holds | what standard error holds ("" for empty,
 # * for anything)
 cases=(
-    "--help|0|Usage: tavroli-bushema [options]|"
-    "-h|0|-v, --version|"
-    "--version|0|tavroli-bushema $version|"
-    "-v|0|tavroli-bushema $version|"
-    "--bogus|1||Unknown option 'bogus'."
-    "-x --version|1||Try 'tavroli-bushema --help' for more information."
-    "extra|1||Unexpected argument 'extra'."
-    "-- --help|1||Unexpected argument '--help'."
-    "-platform|1||Missing value after '-platform'."
+    "--help|$normally|Usage: tavroli-bushema [options]|"
+    "-h|$normally|-v, --version|"
+    "--version|$normally|tavroli-bushema $version|"
+    "-v|$normally|tavroli-bushema $version|"
+    "--bogus|$bad||Unknown option 'bogus'."
+    "-x --version|$bad||Try 'tavroli-bushema --help' for more information."
+    "extra|$bad||Unexpected argument 'extra'."
+    "-- --help|$bad||Unexpected argument '--help'."
+    "-platform|$bad||Missing value after '-platform'."
     # Qt's own options, values and all, are no mistake: with --version the program answers ...
-    "-platform offscreen -style=fusion --display :0 -reverse -name n -geometry 9x9 --version|0|tavroli-bushema $version|"
+    "-platform offscreen -style=fusion --display :0 -reverse -name n -geometry 9x9 --version|$normally|tavroli-bushema $version|"
     # ... and without it the program goes on to start, and finds no display.
-    "-qwindowtitle t -platformtheme x -nograb|4||*"
+    "-qwindowtitle t -platformtheme x -nograb|$no_display||*"
 )
 
 # A file holds the text, or is empty when the text is.

@@ -177,7 +177,7 @@ declare -A box client_w client_h letters
 # shellcheck disable=SC2034
 declare yellow='' red='' credit1_colour='' credit2_colour='' green='' purple='' cyan='' navy='' \
     memo_colour='' caption='' cell_size='' grid_columns='' grid_rows='' ExitNormally='' \
-    ExitFromBoard='' ExitFromRules=''
+    ExitFromBoard='' ExitFromRules='' ExitNoDisplay=''
 load_facts() {
     ((facts_loaded)) && return 0
     local component form label
@@ -199,6 +199,7 @@ load_facts() {
         ExitNormally "exit-code ExitNormally"
         ExitFromBoard "exit-code ExitFromBoard"
         ExitFromRules "exit-code ExitFromRules"
+        ExitNoDisplay "exit-code ExitNoDisplay"
     )
     for component in Form1.BitBtn1 Form1.BitBtn2 Form1.BitBtn3 Form1.Label1 Form1.Label2 \
         Form1.Label4 Form1.Label5 Form2.PaintBox1 Form2.Label1 Form2.BitBtn2 Form2.Button1 \

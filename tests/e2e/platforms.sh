@@ -6,6 +6,7 @@ APP=$1
 TEST_NAME=$2
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
+load_facts
 log=$ARTIFACTS/$TEST_NAME.log
 # A session's runtime folder, where Wayland sockets live.
 runtime=$(mktemp -d)
@@ -36,7 +37,7 @@ no-display)
         code=0
         said=$(in_session "$setting" "$APP" 2>&1) || code=$?
         echo "$setting: exit code $code: $said" >>"$log"
-        ((code == 4)) || fail "with $setting: exit code $code, expected 4"
+        ((code == ExitNoDisplay)) || fail "with $setting: exit code $code, expected $ExitNoDisplay"
         [[ $said == "tavroli-bushema: no display found;"* && $said != *$'\n'* ]] ||
             fail "with $setting it said: $said"
     done
@@ -68,7 +69,7 @@ wayland)
     kill -TERM "$app"
     code=0
     wait "$app" || code=$?
-    ((code == 0)) || fail "exit code $code after the session asked it to end, expected 0"
+    ((code == ExitNormally)) || fail "exit code $code after the session asked it to end, expected $ExitNormally"
     ;;
 mutter-wayland)
     # Natively under mutter as a Wayland compositor, its output a window of an X server that
@@ -101,7 +102,7 @@ mutter-wayland)
     board_has_keys() { (($(grep -c 'wl_keyboard@[0-9]*\.enter(' "$log") >= 2)); }
     wait_for 10 board_has_keys || fail "the keyboard did not come to the board (see $log)"
     xdotool key Escape
-    expect_exit 2
+    expect_exit "$ExitFromBoard"
     ;;
 *)
     fail "unknown journey $TEST_NAME"
