@@ -227,6 +227,27 @@ placed() {
     "$@"
 }
 
+# Runs an action of the person (an xdotool command) and waits until the screen shows its effect:
+# it changes, then holds still.
+act_and_settle() {
+    screenshot before-action
+    "$@"
+    wait_for "${WAIT:-10}" screen_changed || fail "the screen did not change after: $*"
+    wait_for_still
+}
+
+screen_changed() {
+    screenshot after-action
+    [[ $(compare -metric AE "$ARTIFACTS/before-action.png" "$ARTIFACTS/after-action.png" null: 2>&1) != 0 ]]
+}
+
+# The window is active and stays so while the screen holds still: what a click has left, once
+# the window manager and the program have both answered it.
+settled_active() {
+    wait_for_still
+    active_is "$1"
+}
+
 # Restores a window, or maximizes it again and waits until it is: the active one unless one is
 # named.
 restore() {
@@ -279,6 +300,12 @@ check_edge_held() {
     check_board_lines edge-held
     [[ $(pixel edge-held $((ox + 392)) $((oy + 100))) != "$yellow" ]] || fail "no vertical scroll bar"
     [[ $(pixel edge-held $((ox + 100)) $((oy + 333))) != "$yellow" ]] || fail "no horizontal scroll bar"
+}
+
+# The maximized board at the end of the pointer journey: each click went where the pointer was.
+check_pointer_end() {
+    check_result pointer-end lost
+    check_marks pointer-end "X?0??0??X"
 }
 
 # Takes the screenshot $1 again until the check (a command and its arguments) passes on it, for
@@ -466,13 +493,10 @@ window-actions)
     drag_edge "$board"
     expect_size "${client_w[Form2]}" "${client_h[Form2]}"
     find_origin
-    xdotool mousemove $((ox + 150)) $((oy + 150)) click --repeat 4 5 click --repeat 4 7
-    sleep "${SETTLE:-0.3}"
+    act_and_settle xdotool mousemove $((ox + 150)) $((oy + 150)) click --repeat 4 5 click --repeat 4 7
     maximize "$board"
-    sleep "${SETTLE:-0.3}"
-    find_origin
-    screenshot actions-maximized
-    check_marks actions-maximized "$game"
+    await_shot actions-maximized placed check_marks actions-maximized "$game"
+    find_origin # placed finds it in the retakes' subshells only
     wmctrl -i -a "$title"
     wait_for 5 active_is "$board" || fail "activating the title screen did not bring the board"
     wait_for_still
@@ -493,25 +517,17 @@ pointer)
     click_on Form1.BitBtn1 # "OK"
     wait_for_screen 2
     xdotool click 1 # over cell (2,3)
-    sleep "${SETTLE:-0.3}"
-    find_origin
-    screenshot pointer-start
-    check_marks pointer-start "X   X0   " # the computer answers in a corner
+    # The computer answers in a corner.
+    await_shot pointer-start placed check_marks pointer-start "X   X0   "
     restore
     expect_size "${client_w[Form2]}" "${client_h[Form2]}"
-    sleep "${SETTLE:-0.3}"
+    wait_for_still
     find_origin
     xdotool mousemove $((ox + 193)) $((oy + 100)) # over cell (1,1), which is taken
-    xdotool click --repeat 10 7 # the board scrolls left under it, as far as it goes
-    sleep "${SETTLE:-0.3}"
-    xdotool click 1 # now over cell (1,3)
-    sleep "${SETTLE:-0.3}"
+    act_and_settle xdotool click --repeat 10 7 # the board scrolls left under it, as far as it goes
+    act_and_settle xdotool click 1             # now over cell (1,3)
     maximize
-    sleep "${SETTLE:-0.3}"
-    find_origin
-    screenshot pointer-end
-    check_result pointer-end lost
-    check_marks pointer-end "X?0??0??X"
+    await_shot pointer-end placed check_pointer_end
     xdotool key Escape
     expect_exit "$ExitFromBoard"
     ;;
@@ -608,10 +624,11 @@ one-program)
         wait_for 5 active_is "$owned" || fail "restoring brought back the title screen, not the $screen screen"
         # A click on the blocked title screen brings the screen that shows to the front.
         restore
-        sleep "${SETTLE:-0.3}"
+        form=Form3
+        [[ $screen == board ]] && form=Form2
+        expect_size "${client_w[$form]}" "${client_h[$form]}"
         xdotool mousemove 20 740 click 1
-        sleep "${SETTLE:-0.3}"
-        wait_for 5 active_is "$owned" || fail "a click on the title screen took the $screen screen's place"
+        wait_for 5 settled_active "$owned" || fail "a click on the title screen took the $screen screen's place"
         xdotool key Escape
         expect_exit "$code"
         start_app
