@@ -1,5 +1,7 @@
 #include "glyphs.h"
 
+#include "graphics.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -25,13 +27,13 @@ namespace {
             path.moveTo(2.5, 9.5);
             path.lineTo(7, 14);
             path.lineTo(15.5, 3.5);
-            painter.setPen(
-                QPen(QColor(0x00, 0x80, 0x00), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.setPen(QPen(
+                colorToQColor(CheckGlyphColour), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             painter.drawPath(path);
             break;
         }
         case Glyph::Cross:
-            painter.setPen(QPen(QColor(0xC0, 0x00, 0x00), 3, Qt::SolidLine, Qt::SquareCap));
+            painter.setPen(QPen(colorToQColor(CrossGlyphColour), 3, Qt::SolidLine, Qt::SquareCap));
             painter.drawLine(QPointF(4, 4), QPointF(14, 14));
             painter.drawLine(QPointF(14, 4), QPointF(4, 14));
             break;
@@ -40,10 +42,10 @@ namespace {
             path.moveTo(5, 6);
             path.cubicTo(5, 1.5, 13, 1.5, 13, 6);
             path.cubicTo(13, 9, 9, 9, 9, 12);
-            painter.setPen(QPen(QColor(0x00, 0x80, 0x80), 3, Qt::SolidLine, Qt::FlatCap));
+            painter.setPen(QPen(colorToQColor(QuestionGlyphColour), 3, Qt::SolidLine, Qt::FlatCap));
             painter.drawPath(path);
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(0x00, 0x80, 0x80));
+            painter.setBrush(colorToQColor(QuestionGlyphColour));
             painter.drawRect(QRectF(7.5, 13.5, 3, 3));
             break;
         }

@@ -21,6 +21,7 @@ constexpr TColor clGreen = 0x008000;
 constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clNavy = 0x800000;
 constexpr TColor clPurple = 0x800080;
+constexpr TColor clTeal = 0x808000;
 constexpr TColor clWindowText = TColor(0x80000008);
 
 enum TShiftFlag : unsigned {

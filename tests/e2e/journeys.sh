@@ -10,12 +10,6 @@ start_x
 start_app
 wait_for_screen 1
 
-# The colours the bitmap buttons' glyphs are drawn in (by the layer, not set by a layout): OK's
-# check mark, Cancel's cross, Help's question mark.
-ok_glyph=008000
-cancel_glyph=c00000
-help_glyph=008080
-
 # The title screen's components where the layout puts them, in a screenshot of it.
 check_title_boxes() {
     local shot=$1 name key
@@ -55,9 +49,9 @@ check_title() {
         fail "no credit line in #$credit1_colour"
     (($(count_in "$shot" "${box[Form1.Label4]}" "$credit2_colour") > 5)) ||
         fail "no credit line in #$credit2_colour"
-    check_glyph "$shot" "${box[Form1.BitBtn1]}" $ok_glyph
-    check_glyph "$shot" "${box[Form1.BitBtn2]}" $cancel_glyph
-    check_glyph "$shot" "${box[Form1.BitBtn3]}" $help_glyph
+    check_glyph "$shot" "${box[Form1.BitBtn1]}" "$ok_glyph"
+    check_glyph "$shot" "${box[Form1.BitBtn2]}" "$cancel_glyph"
+    check_glyph "$shot" "${box[Form1.BitBtn3]}" "$help_glyph"
 }
 
 # A bitmap button's glyph in its colour, left of its black caption: the button's box
@@ -89,8 +83,8 @@ check_rules() {
     for name in BitBtn1 BitBtn2; do
         expect_box "$shot" "$name" "$(around "${box[Form3.$name]}")" not-yellow "$(edges "${box[Form3.$name]}")"
     done
-    check_glyph "$shot" "${box[Form3.BitBtn1]}" $ok_glyph
-    check_glyph "$shot" "${box[Form3.BitBtn2]}" $cancel_glyph
+    check_glyph "$shot" "${box[Form3.BitBtn1]}" "$ok_glyph"
+    check_glyph "$shot" "${box[Form3.BitBtn2]}" "$cancel_glyph"
     expect_pixel "$shot" $((ox + 700)) $((oy + 300)) "$yellow"
 }
 
@@ -145,7 +139,7 @@ check_board() {
     check_grid_line "$shot" y 2 300
     check_paint_box "$shot"
     check_board_buttons "$shot"
-    check_glyph "$shot" "${box[Form2.BitBtn2]}" $cancel_glyph
+    check_glyph "$shot" "${box[Form2.BitBtn2]}" "$cancel_glyph"
     # The computer's cross in the centre cell, the others blank.
     check_marks "$shot" "    X    "
     expect_pixel "$shot" $((ox + 800)) $((oy + 600)) "$yellow"

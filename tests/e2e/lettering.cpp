@@ -26,7 +26,8 @@
 // prints the built form's title or the component's caption, in UTF-8 ("&" marks kept);
 //   lettering client-size FORM
 // prints the built form's client area as designed, WIDTH HEIGHT;
-//   lettering colour BoardLinesColour|MarksColour
+//   lettering colour
+//   BoardLinesColour|MarksColour|CheckGlyphColour|CrossGlyphColour|QuestionGlyphColour
 // prints a pen of the board screen as #rrggbb;
 //   lettering cell-size
 // prints the size of the board's cells as the board screen's own paint measures them, WIDTH HEIGHT
@@ -46,6 +47,7 @@
 #include "application.h"
 #include "cp1251.h"
 #include "exitcodes.h"
+#include "glyphs.h"
 #include "startup.h"
 #include "stored_layout.h"
 #include "unit1.h"
@@ -251,7 +253,10 @@ int printFact(int count, char **words)
     {
         std::string_view name;
         TColor colour;
-    } pens[] = { { "BoardLinesColour", BoardLinesColour }, { "MarksColour", MarksColour } };
+    } pens[] = { { "BoardLinesColour", BoardLinesColour }, { "MarksColour", MarksColour },
+        { "CheckGlyphColour", vcl::CheckGlyphColour },
+        { "CrossGlyphColour", vcl::CrossGlyphColour },
+        { "QuestionGlyphColour", vcl::QuestionGlyphColour } };
     if ((fact == "cell-size" && count == 1)
         || (fact == "grid" && count == 2 && (form == "columns" || form == "rows"))) {
         printBoard(count == 1 ? fact : form);

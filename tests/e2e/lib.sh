@@ -177,7 +177,7 @@ declare -A box client_w client_h letters
 # shellcheck disable=SC2034
 declare yellow='' red='' credit1_colour='' credit2_colour='' green='' purple='' cyan='' navy='' \
     memo_colour='' caption='' cell_size='' grid_columns='' grid_rows='' ExitNormally='' \
-    ExitFromBoard='' ExitFromRules='' ExitNoDisplay=''
+    ExitFromBoard='' ExitFromRules='' ExitNoDisplay='' ok_glyph='' cancel_glyph='' help_glyph=''
 load_facts() {
     ((facts_loaded)) && return 0
     local component form label
@@ -189,6 +189,9 @@ load_facts() {
         credit2_colour "colour Form1 Label4 Font.Color"
         green "colour MarksColour"
         purple "colour BoardLinesColour"
+        ok_glyph "colour CheckGlyphColour"
+        cancel_glyph "colour CrossGlyphColour"
+        help_glyph "colour QuestionGlyphColour"
         cyan "colour Form2 PaintBox1"
         navy "colour Form3 Memo1 Font.Color"
         memo_colour "colour Form3 Memo1"
