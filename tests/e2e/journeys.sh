@@ -313,7 +313,7 @@ await_shot() {
         if ("$@") >/dev/null 2>&1; then
             return 0
         fi
-        sleep 0.25
+        sleep 0.25 # the interval between retakes
     done
     screenshot "$shot"
     "$@"
