@@ -119,7 +119,7 @@ std::optional<TBitBtnKind> bitBtnKindNamed(std::string_view name)
 TBitBtn::TBitBtn(QWidget *parent)
     : TButton(parent)
 {
-    setIconSize(QSize(18, 18));
+    setIconSize(QSize(vcl::GlyphSize, vcl::GlyphSize));
 }
 
 void TBitBtn::SetKind(TBitBtnKind kind)
@@ -137,7 +137,7 @@ void TBitBtn::SetKind(TBitBtnKind kind)
 
 void TBitBtn::paintEvent(QPaintEvent *)
 {
-    constexpr int spacing = 4;
+    constexpr int spacing = vcl::GlyphSpacing;
     const QSize glyph = iconSize();
     QStylePainter painter(this);
     QStyleOptionButton option;

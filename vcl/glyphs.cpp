@@ -16,8 +16,6 @@ namespace vcl {
 
 namespace {
 
-    constexpr int glyphSize = 18;
-
     void drawGlyph(QPainter &painter, Glyph glyph)
     {
         painter.setRenderHint(QPainter::Antialiasing);
@@ -80,7 +78,7 @@ namespace {
                 {
                     QPainter painter(&pixmap);
                     painter.scale(
-                        qreal(size.width()) / glyphSize, qreal(size.height()) / glyphSize);
+                        qreal(size.width()) / GlyphSize, qreal(size.height()) / GlyphSize);
                     drawGlyph(painter, m_glyph);
                 }
                 if (mode != QIcon::Normal) {

@@ -9,12 +9,16 @@ namespace vcl {
 
 enum class Glyph { Check, Cross, Question };
 
+// A glyph is square, and a bitmap button puts it this far left of its caption.
+constexpr int GlyphSize = 18;
+constexpr int GlyphSpacing = 4;
+
 // The glyphs' colours: OK's check mark, Cancel's cross, Help's question mark.
 constexpr TColor CheckGlyphColour = clGreen;
 constexpr TColor CrossGlyphColour = 0x0000C0; // a darker red than clRed
 constexpr TColor QuestionGlyphColour = clTeal;
 
-// An 18 x 18 glyph, drawn anew for displays of higher pixel density.
+// A glyph GlyphSize pixels square, drawn anew for displays of higher pixel density.
 QIcon glyphIcon(Glyph glyph);
 
 } // namespace vcl

@@ -1,3 +1,4 @@
+#include "glyphs.h"
 #include "harness.h"
 #include "stored_layout.h"
 
@@ -137,33 +138,36 @@ struct Span
     bool empty() const { return left > right; }
 };
 
-// A bitmap button shows its 18-pixel glyph 4 pixels left of its caption, the two centred together.
+// A bitmap button shows its glyph a few pixels left of its caption, the two centred together.
 TEST_F(Layout, BitmapButtonsCentreGlyphAndCaptionTogether)
 {
     const struct
     {
         const char *name;
         std::function<TBitBtn *()> button;
-        QRgb glyph;
+        TColor glyph;
     } table[] = {
-        { "title OK", [] { return Form1->BitBtn1; }, 0x008000 },
-        { "title Cancel", [] { return Form1->BitBtn2; }, 0xC00000 },
-        { "title Help", [] { return Form1->BitBtn3; }, 0x008080 },
-        { "board Cancel", [] { return Form2->BitBtn2; }, 0xC00000 },
-        { "rules OK", [] { return Form3->BitBtn1; }, 0x008000 },
-        { "rules Cancel", [] { return Form3->BitBtn2; }, 0xC00000 },
+        { "title OK", [] { return Form1->BitBtn1; }, vcl::CheckGlyphColour },
+        { "title Cancel", [] { return Form1->BitBtn2; }, vcl::CrossGlyphColour },
+        { "title Help", [] { return Form1->BitBtn3; }, vcl::QuestionGlyphColour },
+        { "board Cancel", [] { return Form2->BitBtn2; }, vcl::CrossGlyphColour },
+        { "rules OK", [] { return Form3->BitBtn1; }, vcl::CheckGlyphColour },
+        { "rules Cancel", [] { return Form3->BitBtn2; }, vcl::CrossGlyphColour },
     };
+    constexpr int size = vcl::GlyphSize;
+    constexpr int gap = vcl::GlyphSpacing;
     for (const auto &c : table) {
         TBitBtn *button = c.button();
         const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(image.size(), button->size()) << c.name;
+        const QRgb glyphColour = colorToQColor(c.glyph).rgb() & 0xFFFFFF;
         Span glyph, caption;
         // Columns inside the bevel and the focus frame; the caption's letters are near black.
         for (int y = 3; y < image.height() - 3; ++y) {
             for (int x = 5; x < image.width() - 5; ++x) {
                 const QRgb pixel = image.pixel(x, y);
                 Span *span = nullptr;
-                if ((pixel & 0xFFFFFF) == c.glyph)
+                if ((pixel & 0xFFFFFF) == glyphColour)
                     span = &glyph;
                 else if (qRed(pixel) < 0x60 && qGreen(pixel) < 0x60 && qBlue(pixel) < 0x60)
                     span = &caption;
@@ -177,15 +181,15 @@ TEST_F(Layout, BitmapButtonsCentreGlyphAndCaptionTogether)
         ASSERT_FALSE(caption.empty()) << c.name << ": no caption";
         const int advance
             = button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&')));
-        const int left = (button->width() - (18 + 4 + advance)) / 2;
+        const int left = (button->width() - (size + gap + advance)) / 2;
         SCOPED_TRACE(c.name);
         EXPECT_GE(glyph.left, left);
-        EXPECT_LE(glyph.right, left + 17);
-        // The letters begin 4 pixels right of the glyph's box, give or take their side bearings.
-        EXPECT_GE(caption.left, left + 22);
-        EXPECT_LE(caption.left, left + 23);
-        EXPECT_GE(caption.right, left + 22 + advance - 3);
-        EXPECT_LE(caption.right, left + 22 + advance - 1);
+        EXPECT_LE(glyph.right, left + size - 1);
+        // The letters begin the gap right of the glyph's box, give or take their side bearings.
+        EXPECT_GE(caption.left, left + size + gap);
+        EXPECT_LE(caption.left, left + size + gap + 1);
+        EXPECT_GE(caption.right, left + size + gap + advance - 3);
+        EXPECT_LE(caption.right, left + size + gap + advance - 1);
     }
 }
 
