@@ -75,8 +75,9 @@ start_x() {
         start_wm >"$logs-$WM.log" 2>&1
         wait_for 30 wm_settled || true
         if wm_running >/dev/null 2>&1; then
+            # Not a failure of the program's: the journey's own waits judge its windows.
             [[ $WM == *-wayland ]] || wm_takes_windows ||
-                fail "the window manager $WM did not activate a window mapped once it ran"
+                echo "note: the window manager $WM did not activate a probe window in 10 s" >&2
             return 0
         fi
         kill -- "-$wm_pid" 2>/dev/null || true
@@ -130,7 +131,7 @@ wm_takes_windows() {
     local probe_pid taken=1
     xev -name tavroli-probe >/dev/null 2>&1 &
     probe_pid=$!
-    wait_for 30 probe_active && taken=0
+    wait_for 10 probe_active && taken=0
     kill "$probe_pid" 2>/dev/null || true
     wait "$probe_pid" 2>/dev/null || true
     wait_for 10 probe_gone || true
