@@ -15,11 +15,16 @@ namespace vcl {
 
 namespace {
 
+    xcb_connection_t *connectionToX()
+    {
+        const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        return x11 ? x11->connection() : nullptr;
+    }
+
     int inputExtension()
     {
         static const int opcode = [] {
-            const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-            xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+            xcb_connection_t *connection = connectionToX();
             if (!connection)
                 return -1;
             static constexpr char name[] = "XInputExtension";
@@ -49,12 +54,6 @@ namespace {
         xcb_window_t window;
         std::memcpy(&window, reinterpret_cast<const char *>(event) + 24, sizeof window);
         return window;
-    }
-
-    xcb_connection_t *connectionToX()
-    {
-        const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-        return x11 ? x11->connection() : nullptr;
     }
 
     xcb_atom_t atomOnX(xcb_connection_t *connection, std::string_view name)
@@ -178,10 +177,9 @@ namespace {
 
 bool pointerButtonHeld()
 {
-    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t *connection = connectionToX();
+    if (!connection)
         return false;
-    xcb_connection_t *connection = x11->connection();
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen)
         return false;
@@ -196,11 +194,11 @@ bool pointerButtonHeld()
 
 void setOwnerOnX(const QWidget &window, const QWidget &owner)
 {
-    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t *connection = connectionToX();
+    if (!connection)
         return;
     const auto ownerId = xcb_window_t(owner.winId());
-    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
         XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
 }
 
@@ -213,20 +211,17 @@ WId clickedWindow(const QByteArray &type, const void *message)
 
 void activateAsUser(const QWidget &window)
 {
-    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = connectionToX();
     if (!connection)
         return;
-    static constexpr char name[] = "_NET_ACTIVE_WINDOW";
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+    const xcb_atom_t atom = atomOnX(connection, "_NET_ACTIVE_WINDOW");
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (atom && screen) {
+    if (atom != XCB_NONE && screen) {
         xcb_client_message_event_t message {};
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
         message.window = xcb_window_t(window.winId());
-        message.type = atom->atom;
+        message.type = atom;
         message.data.data32[0] = 2; // a direct action of the person
         message.data.data32[1] = XCB_CURRENT_TIME;
         xcb_send_event(connection, 0, screen->root,
@@ -234,7 +229,6 @@ void activateAsUser(const QWidget &window)
             reinterpret_cast<const char *>(&message));
         xcb_flush(connection);
     }
-    std::free(atom);
 }
 
 std::unique_ptr<QAbstractNativeEventFilter> watchMinimizing(
