@@ -143,20 +143,19 @@ QRect letters(TLabel *label, const QString &text, QRect box, const Ink &ink)
 std::vector<std::pair<std::string_view, QRect>> allLetters()
 {
     const Ink notYellow = inkOfKind("not-yellow");
-    std::vector<std::pair<std::string_view, QRect>> found = {
-        { "title1",
+    const struct
+    {
+        std::string_view name;
+        TLabel *label;
+        const char *component;
+    } titles[] = { { "title1", Form1->Label1, "Label1" }, { "title2", Form1->Label5, "Label5" },
+        { "credit1", Form1->Label2, "Label2" }, { "credit2", Form1->Label4, "Label4" } };
+    std::vector<std::pair<std::string_view, QRect>> found;
+    for (const auto &title : titles) {
+        found.emplace_back(title.name,
             letters(
-                Form1->Label1, Form1->Label1->text(), layoutBox("Form1", "Label1"), notYellow) },
-        { "title2",
-            letters(
-                Form1->Label5, Form1->Label5->text(), layoutBox("Form1", "Label5"), notYellow) },
-        { "credit1",
-            letters(
-                Form1->Label2, Form1->Label2->text(), layoutBox("Form1", "Label2"), notYellow) },
-        { "credit2",
-            letters(
-                Form1->Label4, Form1->Label4->text(), layoutBox("Form1", "Label4"), notYellow) },
-    };
+                title.label, title.label->text(), layoutBox("Form1", title.component), notYellow));
+    }
     const struct
     {
         std::string_view name;
