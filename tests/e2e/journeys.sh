@@ -306,17 +306,18 @@ check_pointer_end() {
 # at most WAIT seconds; the last try's failure is the test's. A check's fail ends only its own
 # subshell while it is tried.
 await_shot() {
-    local shot=$1 tries=$((${WAIT:-10} * 4))
+    local shot=$1
     shift
-    while ((tries-- > 0)); do
-        screenshot "$shot"
-        if ("$@") >/dev/null 2>&1; then
-            return 0
-        fi
-        sleep 0.25 # the interval between retakes
-    done
+    wait_for "${WAIT:-10}" shot_passes "$shot" "$@" && return 0
     screenshot "$shot"
     "$@"
+}
+
+shot_passes() {
+    local shot=$1
+    shift
+    screenshot "$shot"
+    ("$@")
 }
 
 # The window's name as the window manager shows it in its title bar.

@@ -281,31 +281,33 @@ wait_for_screen() {
     wait_for_still
 }
 
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+
 # Waits for the program to end and checks its exit code.
 expect_exit() {
     local expected=$1 code=0
-    local tries=$((${WAIT:-10} * 20))
-    while kill -0 "$app_pid" 2>/dev/null && ((tries-- > 0)); do
-        sleep 0.05 # the poll's interval
-    done
-    if kill -0 "$app_pid" 2>/dev/null; then
+    wait_for "${WAIT:-10}" program_ended ||
         fail "the program did not end (expected exit code $expected)"
-    fi
     wait "$app_pid" || code=$?
     app_pid=
     [[ $code == "$expected" ]] || fail "exit code $code, expected $expected"
 }
 
-# Waits until the screen holds still: two screenshots a moment apart alike (a window manager
-# may animate a window coming back from minimized).
+# The screen holds still: a screenshot alike to the one the last look took, a poll's interval
+# before (a window manager may animate a window coming back from minimized).
 screen_still() {
-    import -window root "$ARTIFACTS/still-a.png"
-    sleep 0.1 # a moment apart: what holding still means
     import -window root "$ARTIFACTS/still-b.png"
-    [[ $(compare -metric AE "$ARTIFACTS/still-a.png" "$ARTIFACTS/still-b.png" null: 2>&1) == 0 ]]
+    local still=1
+    if [[ -f $ARTIFACTS/still-a.png &&
+        $(compare -metric AE "$ARTIFACTS/still-a.png" "$ARTIFACTS/still-b.png" null: 2>&1) == 0 ]]; then
+        still=0
+    fi
+    mv -f "$ARTIFACTS/still-b.png" "$ARTIFACTS/still-a.png"
+    return $still
 }
 
 wait_for_still() {
+    rm -f "$ARTIFACTS/still-a.png"
     wait_for "${WAIT:-10}" screen_still || fail "the screen did not hold still"
 }
 
