@@ -38,9 +38,9 @@ SCALE=${SCALE:-${QT_SCALE_FACTOR:-1}}
 # Wayland client). Each runs in a session of its own under a temporary folder: its home, runtime
 # and configuration folders, so that nothing is written to the user's.
 WM=${WM:-openbox}
-# Journeys under other window managers keep their logs and screenshots apart.
-ARTIFACTS=${ARTIFACTS:-$PWD/artifacts}
-[[ $WM == openbox ]] || ARTIFACTS=$ARTIFACTS/$WM
+# The test's screenshots and logs, in a folder of its own (ctest names one for each test): tests
+# run side by side, and the waits compare scratch screenshots of the test's own screen.
+ARTIFACTS=${ARTIFACTS:-$PWD/artifacts/$WM.${TEST_NAME:-e2e}}
 mkdir -p "$ARTIFACTS"
 session=$(mktemp -d)
 export HOME=$session/home XDG_RUNTIME_DIR=$session/runtime XDG_CONFIG_HOME=$session/config \
@@ -244,6 +244,25 @@ active_window_is_ours() {
     [[ $(xdotool getwindowname "$window") == "$caption" ]]
 }
 
+# What a failure says of the windows: the active one, and ours with their names and map states.
+active_window_said() {
+    local window
+    window=$(xdotool getactivewindow 2>/dev/null) || {
+        echo none
+        return
+    }
+    echo "\"$(xdotool getwindowname "$window" 2>/dev/null)\""
+}
+
+windows_said() {
+    local window said=
+    for window in $(xdotool search --class '^io\.github\.tavroli\.Bushema$' 2>/dev/null); do
+        said+="\"$(xdotool getwindowname "$window" 2>/dev/null)\" $(xwininfo -id "$window" |
+            awk '/Map State:/ {print $3}'); "
+    done
+    echo "${said:-none}"
+}
+
 # Our windows carry the desktop entry's id as their class.
 visible_windows_are() {
     test "$(xdotool search --onlyvisible --class '^io\.github\.tavroli\.Bushema$' 2>/dev/null |
@@ -274,7 +293,8 @@ screen_drawn() {
 wait_for_screen() {
     local count=$1
     load_facts
-    wait_for "${WAIT:-10}" active_window_is_ours || fail "no window of ours became active"
+    wait_for "${WAIT:-10}" active_window_is_ours ||
+        fail "no window of ours became active (active: $(active_window_said); ours: $(windows_said))"
     wait_for "${WAIT:-10}" visible_windows_are "$count" || fail "expected $count visible windows"
     wait_for "${WAIT:-10}" screen_drawn "$count" ||
         fail "the active window did not show the $([[ $count == 1 ]] && echo title || echo board or rules) screen drawn"
