@@ -1,5 +1,6 @@
 // A form shown modally: its own round of events, which ends once a handler has set a modal result.
 #include "blockedclicks.h"
+#include "exposedactivation.h"
 #include "forms.h"
 #include "windowsystem.h"
 
@@ -28,6 +29,7 @@ TModalResult TForm::ShowModal()
     restoreFocus();
     raise();
     activateWindow();
+    vcl::ActivationOnExpose activationOnExpose(*this);
     // As the class library does: handle one batch of events at a time and look at the modal
     // result after each, so the showing ends right after the handler that set it.
     QEventLoop loop;
