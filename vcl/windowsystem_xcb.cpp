@@ -81,13 +81,15 @@ namespace {
     // While a screen shows over the main window, on X: the window manager minimized that screen,
     // and the program goes with it (follow): minimized, the main window takes the screen with it.
     // Window managers that know owned windows minimize the main window themselves. mutter and
-    // xfwm4 minimize only the screen, give the focus to the main window and, once they have
-    // handled that focus, show the screen again, as they show every window that belongs to a
-    // window they activate; minimized before that, the main window would be shown again with it.
-    // So the program follows once the screen shows again, or when it has stayed hidden a while: no
-    // event says that a window manager will leave it hidden. The focus that the window manager
-    // gives the blocked main window is kept from Qt, which would hand it on to the screen that
-    // shows and so restore it.
+    // xfwm4 minimize only the screen, give the focus to the main window and, handling that focus,
+    // show the screen again, as they show every window that belongs to a window they activate,
+    // and then give the screen the focus. Minimized before they are through, the main window
+    // would be shown again with the screen: before the screen shows, with it; between its showing
+    // and its focus, by xfwm4 once it has given the focus. So the program follows once the
+    // screen shows again and has the focus, or when it has stayed hidden a while: no event says
+    // that a window manager will leave it hidden. The focus that the window manager gives the
+    // blocked main window is kept from Qt, which would hand it on to the screen that shows and so
+    // restore it.
     class MinimizeFollower : public QAbstractNativeEventFilter
     {
     public:
@@ -141,10 +143,18 @@ namespace {
                     m_hiddenAlone.stop(); // the window manager minimized both
                 break;
             }
-            case XCB_FOCUS_IN:
+            case XCB_FOCUS_IN: {
+                const auto *focus = reinterpret_cast<const xcb_focus_in_event_t *>(event);
+                if (focus->event == m_modal && focus->mode != XCB_NOTIFY_MODE_GRAB
+                    && focus->mode != XCB_NOTIFY_MODE_UNGRAB
+                    && focus->detail != XCB_NOTIFY_DETAIL_POINTER) {
+                    m_focusedAgain = true;
+                    followOnceSettled();
+                }
                 // Window managers give the focus to the screen that shows themselves when the
                 // person activates the main window, and a click on it is BlockedClicks' to follow.
-                return reinterpret_cast<const xcb_focus_in_event_t *>(event)->event == m_main;
+                return focus->event == m_main;
+            }
             }
             return false;
         }
@@ -152,14 +162,25 @@ namespace {
     private:
         void noteModal(bool hidden)
         {
-            if (hidden && !m_hiddenAlone.isActive()
-                && !iconicOnX(m_connection, m_wmState, m_main)) {
-                m_hiddenAlone.start();
-            } else if (!hidden && m_hiddenAlone.isActive()) {
-                m_hiddenAlone.stop();
-                QTimer::singleShot(
-                    0, &m_hiddenAlone, m_follow); // once Qt is done with these events
+            if (hidden) {
+                m_shownAgain = false;
+                m_focusedAgain = false;
+                if (!m_hiddenAlone.isActive() && !iconicOnX(m_connection, m_wmState, m_main))
+                    m_hiddenAlone.start();
+            } else if (m_hiddenAlone.isActive()) {
+                m_shownAgain = true;
+                followOnceSettled();
             }
+        }
+
+        // Follows once the window manager has shown the screen again and given it the focus,
+        // in whichever order its events come.
+        void followOnceSettled()
+        {
+            if (!m_hiddenAlone.isActive() || !m_shownAgain || !m_focusedAgain)
+                return;
+            m_hiddenAlone.stop();
+            QTimer::singleShot(0, &m_hiddenAlone, m_follow); // once Qt is done with these events
         }
 
         xcb_connection_t *m_connection;
@@ -167,10 +188,14 @@ namespace {
         xcb_window_t m_modal;
         std::function<void()> m_follow;
         xcb_atom_t m_wmState = XCB_NONE;
-        // Runs while the screen is hidden and the main window up; when it ends, the program
-        // follows.
+        // Runs while the screen is hidden, or shown again without the focus, and the main window
+        // up; when it ends, the program follows (no event says that a window manager leaves the
+        // screen so).
         QTimer m_hiddenAlone;
         bool m_unmapped = false;
+        // Since the screen was last hidden: shown again, and given the focus.
+        bool m_shownAgain = false;
+        bool m_focusedAgain = false;
     };
 
 } // namespace
