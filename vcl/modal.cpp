@@ -9,6 +9,7 @@
 #include <optional>
 
 using vcl::BlockedClicks;
+using vcl::setNameApartOnX;
 using vcl::setOwnerOnX;
 using vcl::watchMinimizing;
 
@@ -22,6 +23,8 @@ TModalResult TForm::ShowModal()
     if (m_shownBefore)
         setWindowState(m_stateLeftIn);
     prepareFirstShowing();
+    if (m_owner)
+        setNameApartOnX(*m_owner, true); // before the window manager first reads this one's name
     m_showingModal = true;
     show();
     if (m_owner)
@@ -45,6 +48,8 @@ TModalResult TForm::ShowModal()
     m_showingModal = false;
     m_stateLeftIn = windowState() & ~Qt::WindowMinimized;
     hide();
+    if (m_owner)
+        setNameApartOnX(*m_owner, false);
     if (TForm *main = m_application->MainForm(); main && main != this && main->isVisible())
         main->activateWindow();
     return ModalResult;

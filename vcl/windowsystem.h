@@ -22,6 +22,14 @@ bool pointerButtonHeld();
 // the same batch of requests as the map, before the window manager reads the window's hints.
 void setOwnerOnX(const QWidget &window, const QWidget &owner);
 
+// While a screen shows over its owner, the owner's name as the window manager reads it ends in a
+// character that draws a blank (U+2800, the blank braille pattern): KWin numbers a window whose
+// name another window already has (" <2>"), and so would the screen, named as its owner is, that
+// shows over it. KWin drops characters that are not printable and trims white space, so neither
+// would do. apart false gives the owner its own name back. The name Qt and a screen reader know
+// stays as it is.
+void setNameApartOnX(const QWidget &owner, bool apart);
+
 // The window a pointer button was pressed in, if the native event of that type is such a press;
 // 0 otherwise.
 WId clickedWindow(const QByteArray &type, const void *message);

@@ -10,6 +10,8 @@ bool pointerButtonHeld()
 
 void setOwnerOnX(const QWidget &, const QWidget &) { }
 
+void setNameApartOnX(const QWidget &, bool) { }
+
 WId clickedWindow(const QByteArray &, const void *)
 {
     return 0;

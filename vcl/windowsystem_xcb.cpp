@@ -227,6 +227,19 @@ void setOwnerOnX(const QWidget &window, const QWidget &owner)
         XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
 }
 
+void setNameApartOnX(const QWidget &owner, bool apart)
+{
+    xcb_connection_t *connection = connectionToX();
+    if (!connection)
+        return;
+    QByteArray name = owner.windowTitle().toUtf8();
+    if (apart)
+        name += "\xe2\xa0\x80"; // U+2800 in UTF-8
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(owner.winId()),
+        atomOnX(connection, "_NET_WM_NAME"), atomOnX(connection, "UTF8_STRING"), 8,
+        uint32_t(name.size()), name.constData());
+}
+
 WId clickedWindow(const QByteArray &type, const void *message)
 {
     if (type != "xcb_generic_event_t")

@@ -584,18 +584,25 @@ maximize-again)
     expect_exit "$ExitNormally"
     ;;
 caption)
-    # Every screen's title bar says the program's name, and nothing else.
-    for key in Return h; do
-        xdotool key "$key"
+    # Every screen's title bar says the program's name, and nothing else: the title screen's
+    # also once a screen has shown over it, and the other screens' while the title screen, of
+    # the same name, is up under them (KWin numbers a window whose name another already has).
+    title=$(xdotool getactivewindow)
+    says_caption() { [[ $(shown_name "$1") == "$caption" ]]; }
+    says_caption "$title" || fail "the title screen's title bar says \"$(shown_name "$title")\""
+    for screen in board rules; do
+        xdotool key "$([[ $screen == board ]] && echo Return || echo h)"
         wait_for_screen 2
-        name=$(shown_name "$(xdotool getactivewindow)")
-        [[ $name == "$caption" ]] || fail "the title bar says \"$name\""
-        xdotool key Escape # ends the program from either screen
-        expect_exit "$([[ $key == Return ]] && echo "$ExitFromBoard" || echo "$ExitFromRules")"
-        start_app
+        owned=$(xdotool getactivewindow)
+        says_caption "$owned" || fail "the $screen screen's title bar says \"$(shown_name "$owned")\""
+        if [[ $screen == board ]]; then
+            click_on Form2.Button1 # "NEXT"
+        else
+            xdotool key Return # "OK"
+        fi
         wait_for_screen 1
-        name=$(shown_name "$(xdotool getactivewindow)")
-        [[ $name == "$caption" ]] || fail "the title screen's title bar says \"$name\""
+        wait_for 5 says_caption "$title" ||
+            fail "after the $screen screen the title screen's title bar says \"$(shown_name "$title")\""
     done
     xdotool key Escape
     expect_exit "$ExitNormally"
