@@ -2,6 +2,7 @@
 
 #include "forms.h"
 #include "keyposition.h"
+#include "wayland.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -168,24 +169,66 @@ namespace {
         }
     }
 
+    // What else Qt keeps from a window that a modal one blocks: the pointer's coming and going, a
+    // context menu, and a close that the window system asks for.
+    bool isBlockedWithInput(const QEvent &event)
+    {
+        switch (event.type()) {
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+        case QEvent::HoverMove:
+        case QEvent::ContextMenu:
+            return true;
+        case QEvent::Close:
+            return event.spontaneous();
+        default:
+            return false;
+        }
+    }
+
+    // What the person does to a window to have it: a press, or a close asked for.
+    bool reachesFor(QEvent::Type type)
+    {
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+            || type == QEvent::KeyPress || type == QEvent::Close;
+    }
+
 } // namespace
 
 FormInputFilter::FormInputFilter(std::function<TForm *()> modalForm)
     : m_modalForm(std::move(modalForm))
+    , m_blocksWindows(onWayland())
 {
 }
 
 bool FormInputFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!isInput(event->type()) || !watched->isWidgetType())
+    const bool input = isInput(event->type());
+    if (!(input || (m_blocksWindows && isBlockedWithInput(*event))) || !watched->isWidgetType())
         return false;
     TForm *form = TForm::formOf(watched);
     if (!form)
         return false;
+    TForm *modal = m_modalForm();
+    if (modal && modal != form && m_blocksWindows) {
+        // Here Qt does not block the others (see TForm::ShowModal): they take nothing and are not
+        // closed. A press on one, or a close, brings the screen that shows to the front, as a
+        // click on the main window does elsewhere: the compositor activates a window on the
+        // serial of a press on the window that has the keyboard, and one that minimized the
+        // screen that shows without a word (mutter) leaves no other way back to it.
+        if (reachesFor(event->type()))
+            modal->comeToFront();
+        event->ignore();
+        return true;
+    }
+    if (!input)
+        return false;
     // While a form is shown modally, the others take no input at all. Events the window system
     // handed over together with the one that ended a showing do not reach the leaving form
     // either: the class library would have left the showing before it read them.
-    if (TForm *modal = m_modalForm(); modal && (modal != form || modal->isLeaving()))
+    if (modal && (modal != form || modal->isLeaving()))
         return true;
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return false;

@@ -1,6 +1,7 @@
 // The class library's input handling, applied to every form: while a form is shown modally no
-// other window takes input, nor the form itself once it is leaving; and Enter, Esc, access keys
-// and the digits that play a board's cells act as the library has them act.
+// other window takes input (on Wayland a press there brings the modal form back), nor the form
+// itself once it is leaving; and Enter, Esc, access keys and the digits that play a board's cells
+// act as the library has them act.
 #pragma once
 
 #include <QObject>
@@ -20,6 +21,7 @@ public:
 
 private:
     std::function<TForm *()> m_modalForm;
+    bool m_blocksWindows; // Qt leaves blocking the windows to the program (Wayland)
 };
 
 } // namespace vcl

@@ -2,6 +2,7 @@
 #include "blockedclicks.h"
 #include "exposedactivation.h"
 #include "forms.h"
+#include "wayland.h"
 #include "windowsystem.h"
 
 #include <QEventLoop>
@@ -17,7 +18,11 @@ TModalResult TForm::ShowModal()
 {
     Q_ASSERT(isHidden());
     ModalResult = mrNone;
-    setWindowModality(Qt::ApplicationModal);
+    // On Wayland the program blocks the other windows itself (vcl::FormInputFilter): Qt would drop
+    // their input unseen, and a press there is what lets the compositor bring back a screen that
+    // it minimized without a word to the program.
+    if (!vcl::onWayland())
+        setWindowModality(Qt::ApplicationModal);
     // A window manager may take its state from a hidden window (xfwm4 does): the screen comes back
     // in the state the person left it in.
     if (m_shownBefore)

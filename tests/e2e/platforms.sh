@@ -104,6 +104,125 @@ mutter-wayland)
     xdotool key Escape
     expect_exit "$ExitFromBoard"
     ;;
+mutter-wayland-minimize)
+    # Under mutter on Wayland the compositor's own minimize key (Super+H) minimizes the board or
+    # the rules screen and tells the program nothing of it: the title screen is all there is. A
+    # click there brings the board back with its game, Esc there the rules screen (and does not
+    # end the program); either has the keyboard again, and Esc on it ends the program as ever.
+    WM=mutter-wayland
+    start_x
+    # Pressed as a person presses, the button or key held a moment: mutter activates a window on
+    # the serial of a press, which a release read together with it would overtake.
+    press_key() {
+        xdotool keydown "$1"
+        sleep 0.3
+        xdotool keyup "$1"
+    }
+    # The click once the compositor has told the program where the pointer went: a button
+    # pressed sooner lands where the pointer was.
+    pointer_at() {
+        grep -E 'wl_pointer@[0-9]+\.(motion|enter)\(' "$log" | tail -n 1 | grep -Eq ", $1\.0+, $2\.0+\)"
+    }
+    click_at() {
+        xdotool mousemove "$1" "$2"
+        wait_for 5 pointer_at "$1" "$2" || fail "the pointer did not reach $1,$2 (see $log)"
+        xdotool mousedown 1
+        sleep 0.15
+        xdotool mouseup 1
+    }
+    # The screen below the windows' title bars (the client area of a maximized window, 30 pixels
+    # down), and whether the colour that only the screen that shows draws lies in it.
+    below_bar=(0 40 1024 728)
+    shows() {
+        screenshot "$1"
+        [[ -n $(ink_box "$1" "${below_bar[@]}" "#$2") ]]
+    }
+    gone() { ! shows "$1" "$2"; }
+    # The picture below the title bars is the one saved before.
+    same_picture() {
+        screenshot "$1-now"
+        [[ $(compare -metric AE "$ARTIFACTS/$1-now.png[${below_bar[2]}x${below_bar[3]}+${below_bar[0]}+${below_bar[1]}]" \
+            "$ARTIFACTS/$1.png[${below_bar[2]}x${below_bar[3]}+${below_bar[0]}+${below_bar[1]}]" null: 2>&1) == 0 ]]
+    }
+    # The keyboard came to a surface so many times.
+    keyboard_entered() { (($(grep -c "wl_keyboard@[0-9]*\.enter([0-9]*, $2," "$log") >= $1)); }
+    # The board brought back by a click on the title screen, the rules screen by Esc there; the
+    # close button of the title screen's frame does not end the program, and a click on the title
+    # screen (or on the board, if the close brought it back) leaves the board showing.
+    for run in "board click" "rules Escape" "board close"; do
+        read -r screen back <<<"$run"
+        name=$screen-$back
+        log=$ARTIFACTS/$TEST_NAME-$name.log
+        : >"$log"
+        QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$APP" >"$log" 2>&1 &
+        app_pid=$!
+        wait_for 60 grep -q 'wl_keyboard@[0-9]*\.enter(' "$log" || fail "the title screen did not get the keyboard (see $log)"
+        if [[ $screen == board ]]; then
+            key=Return colour=$purple code=$ExitFromBoard
+        else
+            key=h colour=$navy code=$ExitFromRules
+        fi
+        gone "$name-title" "$colour" || fail "the title screen draws #$colour: no sign of the $screen screen"
+        opened=0
+        for _ in 1 2 3 4 5 6 7 8 9 10; do
+            xdotool key "$key"
+            if wait_for 2 shows "$name" "$colour"; then
+                opened=1
+                break
+            fi
+        done
+        ((opened)) || fail "the $screen screen did not open (see $log)"
+        # The screen's surface: the second that took the toplevel's role; the keyboard at it.
+        surface=$(grep -Eo 'get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+' "$log" |
+            sed -n '2s/.*, //p')
+        [[ -n $surface ]] || fail "no surface of the $screen screen (see $log)"
+        wait_for 10 keyboard_entered 1 "$surface" || fail "the keyboard did not come to the $screen screen (see $log)"
+        if [[ $screen == board ]]; then
+            # A move of the person's: the click into the top left cell (the computer answers at
+            # once).
+            read -r column _ < <(ink_box "$name" 0 100 1024 1 "#$purple")
+            read -r _ row _ < <(ink_box "$name" 100 40 1 728 "#$purple")
+            read -r -a columns <<<"$grid_columns"
+            read -r -a rows <<<"$grid_rows"
+            ox=$((column - columns[0]))
+            oy=$((row - rows[0]))
+            # mutter nested in Xvfb sends the newly mapped board no pointer motion until a button
+            # has gone down and up once: a click first where the board's layout is not.
+            xdotool mousemove 900 700 click 1
+            read -r x y < <(cell_corner 0)
+            click_at $((ox + x + 60)) $((oy + y + 60))
+            wait_for 10 click_taken 0 || fail "the click into the board was not taken"
+        fi
+        # The pointer, which the compositor draws into the pictures, where the title screen will
+        # be clicked.
+        xdotool mousemove 900 600
+        wait_for_still
+        screenshot "$name-before"
+        entered=$(grep -c "wl_keyboard@[0-9]*\.enter([0-9]*, $surface," "$log")
+        # Held as a person holds it: with the release read together with the keyboard's coming to
+        # the title screen, the screen that shows may come straight back.
+        press_key super+h
+        wait_for 10 gone "$name-minimized" "$colour" || fail "Super+H did not minimize the $screen screen"
+        wait_for_still
+        if [[ $back == close ]]; then
+            # The frame Qt draws on Wayland: its close button 17 pixels in from the top right.
+            click_at 1007 15
+            wait_for_still
+            ! program_ended || fail "the close button of the title screen ended the program"
+            click_at 900 600
+        elif [[ $back == click ]]; then
+            click_at 900 600
+        else
+            press_key "$back"
+        fi
+        wait_for 10 same_picture "$name-before" ||
+            fail "the $screen screen did not come back as it was (see $name-before.png, $name-before-now.png)"
+        wait_for 10 keyboard_entered $((entered + 1)) "$surface" ||
+            fail "the keyboard did not come back to the $screen screen (see $log)"
+        press_key Escape
+        expect_exit "$code"
+    done
+    ;;
 *)
     fail "unknown journey $TEST_NAME"
     ;;
