@@ -2,6 +2,8 @@
 // compositor hands the keyboard only on a request (Wayland).
 #pragma once
 
+#include "wayland.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
@@ -20,7 +22,7 @@ public:
         : m_modal(modal)
     {
         QWindow *window = modal.windowHandle();
-        if (window && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        if (window && onWayland())
             window->installEventFilter(this);
     }
 
