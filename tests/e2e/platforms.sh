@@ -111,11 +111,18 @@ mutter-wayland-minimize)
     # end the program); either has the keyboard again, and Esc on it ends the program as ever.
     WM=mutter-wayland
     start_x
-    # Pressed as a person presses, the button or key held a moment: mutter activates a window on
-    # the serial of a press, which a release read together with it would overtake.
+    # Pressed as a person presses: released only once the program has read the press (mutter
+    # activates a window on the serial of a press, which a release read together with it would
+    # overtake). What the program reads of a key: the key pressed, or the keyboard coming to
+    # another of its windows (the compositor keeps its own keys, Super+H, and moves the keyboard).
+    count_in_log() { grep -cE "$1" "$log" || true; }
+    grows_in_log() { (($(count_in_log "$1") > $2)); }
+    key_read='wl_keyboard@[0-9]+\.(enter\(|key\([0-9]+, [0-9]+, [0-9]+, 1\))'
     press_key() {
+        local before
+        before=$(count_in_log "$key_read")
         xdotool keydown "$1"
-        sleep 0.3
+        wait_for 5 grows_in_log "$key_read" "$before" || fail "the program read nothing of $1 (see $log)"
         xdotool keyup "$1"
     }
     # The click once the compositor has told the program where the pointer went: a button
@@ -126,8 +133,10 @@ mutter-wayland-minimize)
     click_at() {
         xdotool mousemove "$1" "$2"
         wait_for 5 pointer_at "$1" "$2" || fail "the pointer did not reach $1,$2 (see $log)"
+        local press='wl_pointer@[0-9]+\.button\([0-9]+, [0-9]+, 272, 1\)' before
+        before=$(count_in_log "$press")
         xdotool mousedown 1
-        sleep 0.15
+        wait_for 5 grows_in_log "$press" "$before" || fail "the program did not read the press at $1,$2 (see $log)"
         xdotool mouseup 1
     }
     # The screen below the windows' title bars (the client area of a maximized window, 30 pixels
