@@ -6,8 +6,8 @@ if(CMAKE_SCRIPT_MODE_FILE)
     file(READ "${INPUT}" hex HEX)
     string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
     file(WRITE "${OUTPUT}" "#include <string_view>\n\nextern const std::string_view ${SYMBOL};\n"
-        "static const char data[] = {${bytes}};\n"
-        "const std::string_view ${SYMBOL}(data, sizeof data);\n")
+        "static const char ${SYMBOL}Bytes[] = {${bytes}};\n"
+        "const std::string_view ${SYMBOL}(${SYMBOL}Bytes, sizeof ${SYMBOL}Bytes);\n")
     return()
 endif()
 
