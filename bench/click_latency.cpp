@@ -7,12 +7,14 @@
 #include "unitv2.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -60,12 +62,24 @@ int main(int argc, char *argv[])
                     if (Form2->game().board().at(Cells[cell]) != Mark::Blank)
                         continue;
                     const QPoint point = inBoardWindow(cellPoint(cell / 3 + 1, cell % 3 + 1));
+                    // The real pointer too: the board follows it when its window is moved.
+                    QCursor::setPos(window->mapToGlobal(point));
                     QTest::mouseMove(window, point);
                     app.waiting = true;
+                    bool late = false;
+                    QTimer deadline;
+                    deadline.setSingleShot(true);
+                    QObject::connect(&deadline, &QTimer::timeout, [&] { late = true; });
+                    deadline.start(std::chrono::seconds(5));
                     const auto arrived = Clock::now();
                     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point);
-                    while (app.waiting)
+                    while (app.waiting && !late)
                         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                    if (late) {
+                        std::fprintf(
+                            stderr, "no repaint within 5 s of a click into cell %d\n", cell + 1);
+                        std::exit(2);
+                    }
                     latencies.push_back(
                         std::chrono::duration<double, std::micro>(app.repainted - arrived).count());
                 }
