@@ -630,7 +630,8 @@ one-program)
         [[ $screen == board ]] && form=Form2
         expect_size "${client_w[$form]}" "${client_h[$form]}"
         xdotool mousemove 20 740 click 1
-        wait_for 5 settled_active "$owned" || fail "a click on the title screen took the $screen screen's place"
+        wait_for 5 settled_active "$owned" ||
+            fail "a click on the title screen took the $screen screen's place (active: $(active_window_said); ours: $(windows_said))"
         xdotool key Escape
         expect_exit "$code"
         start_app
