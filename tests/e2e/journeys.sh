@@ -629,7 +629,16 @@ one-program)
         form=Form3
         [[ $screen == board ]] && form=Form2
         expect_size "${client_w[$form]}" "${client_h[$form]}"
-        xdotool mousemove 20 740 click 1
+        # Clicked once the title screen is what lies under the pointer: until openbox has shown
+        # it again, a click there lands on the desktop, which takes the focus from every window.
+        xdotool mousemove 20 740
+        title_under_pointer() {
+            local under
+            under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+            [[ -n $under ]] && xwininfo -tree -id "$under" | grep -q "$(printf '0x%x' "$title") "
+        }
+        wait_for 5 title_under_pointer || fail "the title screen is not under the pointer"
+        xdotool click 1
         wait_for 5 settled_active "$owned" ||
             fail "a click on the title screen took the $screen screen's place (active: $(active_window_said); ours: $(windows_said))"
         xdotool key Escape
