@@ -340,15 +340,17 @@ screenshot() {
 ox=0
 oy=0
 find_origin() {
-    read -r ox oy _ < <(window_box "$(xdotool getactivewindow)")
+    read -r ox oy _ < <(window_box "$(xdotool getactivewindow)") || fail "no window is active"
 }
 
 client_size() {
     window_box "$(xdotool getactivewindow)" | cut -d' ' -f3,4
 }
 
-# A window's client area on the screen: "x y width height".
+# A window's client area on the screen: "x y width height". Nothing without a window (xwininfo
+# would wait for a click on one), as when no window is active.
 window_box() {
+    [[ -n $1 ]] || return 1
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
