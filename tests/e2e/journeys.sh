@@ -623,9 +623,11 @@ one-program)
         xdotool windowminimize "$owned"
         wait_for 5 iconic "$title" || fail "minimizing the $screen screen left the title screen up"
         wmctrl -i -a "$title"
-        wait_for 5 active_is "$owned" || fail "restoring brought back the title screen, not the $screen screen"
+        # xfwm4 hands the focus from the screen to the title screen and back as it restores them.
+        wait_for 5 settled_active "$owned" ||
+            fail "restoring brought back the title screen, not the $screen screen (active: $(active_window_said); ours: $(windows_said))"
         # A click on the blocked title screen brings the screen that shows to the front.
-        restore
+        restore "$owned"
         form=Form3
         [[ $screen == board ]] && form=Form2
         expect_size "${client_w[$form]}" "${client_h[$form]}"
