@@ -45,8 +45,9 @@ TModalResult TForm::ShowModal()
     std::unique_ptr<QAbstractNativeEventFilter> minimizeWatch;
     if (m_owner) {
         blockedClicks.emplace(*m_owner, *this);
-        minimizeWatch
-            = watchMinimizing(*m_owner, *this, [owner = m_owner] { owner->followMinimizing(); });
+        minimizeWatch = watchMinimizing(
+            *m_owner, *this, [owner = m_owner] { owner->followMinimizing(); },
+            [this] { comeToFront(); });
     }
     while (ModalResult == mrNone)
         loop.processEvents(QEventLoop::WaitForMoreEvents);

@@ -20,15 +20,14 @@ void TForm::changeEvent(QEvent *event)
         // The window system minimized the screen that shows, or restored the main window: the
         // program goes with it. Window managers that know owned windows do so themselves. Only
         // these two ways are followed, so a late report of a state set here cannot swing the
-        // windows back and forth.
-        if (this == modal && isMinimized()) {
-            // Where the window system is watched while the screen shows (on X), the watch
-            // follows, when the window manager's own steps allow it.
-            if (!vcl::watchesMinimizing())
-                m_owner->followMinimizing();
-        } else if (this != modal && !isMinimized()) {
+        // windows back and forth. Where the window system is watched while the screen shows (on
+        // X), the watch follows both, by the window manager's own word and steps.
+        if (vcl::watchesMinimizing())
+            return;
+        if (this == modal && isMinimized())
+            m_owner->followMinimizing();
+        else if (this != modal && !isMinimized())
             modal->comeToFront();
-        }
     } else if (event->type() == QEvent::ActivationChange && this != modal && isActiveWindow()) {
         // The blocked main window was activated. Right after the screen that shows was
         // minimized, that is the window manager moving the focus on while the program follows

@@ -40,10 +40,11 @@ void activateAsUser(const QWidget &window);
 
 // While a screen shows over the main window: watches the window manager minimize that screen
 // alone, and calls follow when the main window should go with it, once the window manager's own
-// steps allow it (see windowsystem_xcb.cpp). Null where the window system says no more than Qt
-// reports: there the forms follow Qt's report of the screen minimized.
-std::unique_ptr<QAbstractNativeEventFilter> watchMinimizing(
-    const QWidget &main, const QWidget &modal, std::function<void()> follow);
+// steps allow it, and restored when the window manager shows the main window again after hiding
+// it (see windowsystem_xcb.cpp). Null where the window system says no more than Qt reports: there
+// the forms follow Qt's report of the screen minimized and of the main window restored.
+std::unique_ptr<QAbstractNativeEventFilter> watchMinimizing(const QWidget &main,
+    const QWidget &modal, std::function<void()> follow, std::function<void()> restored);
 // Whether watchMinimizing watches here.
 bool watchesMinimizing();
 

@@ -20,7 +20,7 @@ WId clickedWindow(const QByteArray &, const void *)
 void activateAsUser(const QWidget &) { }
 
 std::unique_ptr<QAbstractNativeEventFilter> watchMinimizing(
-    const QWidget &, const QWidget &, std::function<void()>)
+    const QWidget &, const QWidget &, std::function<void()>, std::function<void()>)
 {
     return nullptr;
 }

@@ -90,20 +90,30 @@ namespace {
     // that a window manager will leave it hidden. The focus that the window manager gives the
     // blocked main window is kept from Qt, which would hand it on to the screen that shows and so
     // restore it.
+    //
+    // The main window shown again after the window manager hid it is a restore: the screen comes
+    // to the front (restored). Qt's report of the main window's state is no guide here: right
+    // after the program asked for the minimizing, under xfwm4, the window's _NET_WM_STATE changed
+    // before the window was hidden, and Qt, which takes a window for minimized only once that
+    // property says hidden, reported a restore. The window manager's word is taken in the order
+    // of its events: a property read now may already tell what a later event reports (a restore
+    // right after the minimizing), so a window that was unmapped is shown only by its map.
     class MinimizeFollower : public QAbstractNativeEventFilter
     {
     public:
         MinimizeFollower(xcb_connection_t *connection, const QWidget &main, const QWidget &modal,
-            std::function<void()> follow)
+            std::function<void()> follow, std::function<void()> restored)
             : m_connection(connection)
             , m_main(xcb_window_t(main.winId()))
             , m_modal(xcb_window_t(modal.winId()))
             , m_follow(std::move(follow))
+            , m_restored(std::move(restored))
         {
             m_hiddenAlone.setSingleShot(true);
             m_hiddenAlone.setInterval(1000);
             QObject::connect(&m_hiddenAlone, &QTimer::timeout, m_follow);
             m_wmState = atomOnX(m_connection, "WM_STATE");
+            m_mainHidden = iconicOnX(m_connection, m_wmState, m_main);
             qApp->installNativeEventFilter(this);
         }
         ~MinimizeFollower() override { qApp->removeNativeEventFilter(this); }
@@ -116,20 +126,32 @@ namespace {
                 return false;
             const auto *event = static_cast<const xcb_generic_event_t *>(message);
             switch (event->response_type & 0x7f) {
-            case XCB_UNMAP_NOTIFY:
-                // Hidden by the window manager (the program hides it only once the showing is
+            case XCB_UNMAP_NOTIFY: {
+                // Hidden by the window manager (the program hides them only once the showing is
                 // over).
-                if (reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window == m_modal) {
+                const xcb_window_t window
+                    = reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window;
+                if (window == m_modal) {
                     m_unmapped = true;
                     noteModal(true);
+                } else if (window == m_main) {
+                    m_mainUnmapped = true;
+                    noteMain(true);
                 }
                 break;
-            case XCB_MAP_NOTIFY:
-                if (reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == m_modal) {
+            }
+            case XCB_MAP_NOTIFY: {
+                const xcb_window_t window
+                    = reinterpret_cast<const xcb_map_notify_event_t *>(event)->window;
+                if (window == m_modal) {
                     m_unmapped = false;
                     noteModal(false);
+                } else if (window == m_main) {
+                    m_mainUnmapped = false;
+                    noteMain(false);
                 }
                 break;
+            }
             case XCB_PROPERTY_NOTIFY: {
                 // A compositing window manager (mutter) minimizes a window without unmapping it.
                 const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
@@ -139,8 +161,8 @@ namespace {
                 // An unmapped window is shown again only once it is mapped.
                 if (change->window == m_modal && (iconic || !m_unmapped))
                     noteModal(iconic);
-                else if (change->window == m_main && iconic)
-                    m_hiddenAlone.stop(); // the window manager minimized both
+                else if (change->window == m_main)
+                    noteMainState(iconic);
                 break;
             }
             case XCB_FOCUS_IN: {
@@ -160,12 +182,34 @@ namespace {
         }
 
     private:
+        // The window manager changed the main window's state: whatever it reads now, the window
+        // manager is minimizing or restoring the main window, so a screen hidden meanwhile was
+        // not hidden alone. Read late (by a program that was busy), the state may already be back
+        // to normal after a minimizing and a restore.
+        void noteMainState(bool iconic)
+        {
+            m_hiddenAlone.stop();
+            if (iconic || !m_mainUnmapped)
+                noteMain(iconic);
+        }
+
+        void noteMain(bool hidden)
+        {
+            if (hidden) {
+                m_mainHidden = true;
+                m_hiddenAlone.stop(); // the window manager hid both
+            } else if (m_mainHidden) {
+                m_mainHidden = false;
+                QTimer::singleShot(0, &m_hiddenAlone, m_restored); // once Qt has seen the map
+            }
+        }
+
         void noteModal(bool hidden)
         {
             if (hidden) {
                 m_shownAgain = false;
                 m_focusedAgain = false;
-                if (!m_hiddenAlone.isActive() && !iconicOnX(m_connection, m_wmState, m_main))
+                if (!m_hiddenAlone.isActive() && !m_mainHidden)
                     m_hiddenAlone.start();
             } else if (m_hiddenAlone.isActive()) {
                 m_shownAgain = true;
@@ -187,12 +231,16 @@ namespace {
         xcb_window_t m_main;
         xcb_window_t m_modal;
         std::function<void()> m_follow;
+        std::function<void()> m_restored;
         xcb_atom_t m_wmState = XCB_NONE;
         // Runs while the screen is hidden, or shown again without the focus, and the main window
         // up; when it ends, the program follows (no event says that a window manager leaves the
         // screen so).
         QTimer m_hiddenAlone;
         bool m_unmapped = false;
+        // The main window as the window manager's events have left it so far.
+        bool m_mainHidden = false;
+        bool m_mainUnmapped = false;
         // Since the screen was last hidden: shown again, and given the focus.
         bool m_shownAgain = false;
         bool m_focusedAgain = false;
@@ -269,13 +317,14 @@ void activateAsUser(const QWidget &window)
     }
 }
 
-std::unique_ptr<QAbstractNativeEventFilter> watchMinimizing(
-    const QWidget &main, const QWidget &modal, std::function<void()> follow)
+std::unique_ptr<QAbstractNativeEventFilter> watchMinimizing(const QWidget &main,
+    const QWidget &modal, std::function<void()> follow, std::function<void()> restored)
 {
     xcb_connection_t *connection = connectionToX();
     if (!connection)
         return nullptr;
-    return std::make_unique<MinimizeFollower>(connection, main, modal, std::move(follow));
+    return std::make_unique<MinimizeFollower>(
+        connection, main, modal, std::move(follow), std::move(restored));
 }
 
 bool watchesMinimizing()

@@ -583,6 +583,35 @@ maximize-again)
     xdotool key Escape
     expect_exit "$ExitNormally"
     ;;
+restore-busy)
+    # The program minimized and restored while it is busy (stopped here, as under a heavy load):
+    # once it catches up with the window manager, the windows stay as the person left them, the
+    # board in front, and the game goes on.
+    title=$(xdotool getactivewindow)
+    xdotool key Return
+    wait_for_screen 2
+    board=$(xdotool getactivewindow)
+    kill -STOP "$app_pid"
+    xdotool windowminimize "$title" # as a task bar minimizes the program
+    wait_for 5 iconic "$title" || fail "the window manager did not minimize the program"
+    wmctrl -i -a "$title" # and restores it
+    shown() { ! iconic "$1"; }
+    wait_for 5 shown "$title" || fail "the window manager did not restore the program"
+    kill -CONT "$app_pid"
+    in_front() {
+        ! iconic "$title" || fail "the program minimized itself once it had caught up"
+        active_is "$board" ||
+            fail "the board is not in front once the program has caught up (active: $(active_window_said); ours: $(windows_said))"
+    }
+    # Caught up: the program has drawn the screens the window manager showed again, and the
+    # screen holds still.
+    wait_for 10 settled_active "$board" || in_front
+    xdotool key 7 # the top left cell
+    await_shot busy-restored placed check_marks busy-restored "0   X X  "
+    in_front
+    xdotool key Escape
+    expect_exit "$ExitFromBoard"
+    ;;
 caption)
     # Every screen's title bar says the program's name, and nothing else: the title screen's
     # also once a screen has shown over it, and the other screens' while the title screen, of

@@ -55,6 +55,7 @@ cleanup() {
         if [[ -n $pid ]]; then
             # The window manager leads a process group of its own: its session bus with it.
             kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true
+            kill -CONT "$pid" 2>/dev/null || true # a journey may have stopped the program
             wait "$pid" 2>/dev/null || true
         fi
     done
