@@ -62,6 +62,13 @@ cleanup() {
     rm -rf "$session" 2>/dev/null || true
 }
 trap cleanup EXIT
+# A command that fails outside a check ends the script (set -e) without a word: say which, and
+# where. Failures inside subshells are a check's own (a poll that has not yet passed, say).
+said_failure() {
+    ((BASH_SUBSHELL)) || echo "FAIL: \"$BASH_COMMAND\" ended with $1 (line $2 of ${3##*/})" >&2
+}
+set -E
+trap 'said_failure $? $LINENO "${BASH_SOURCE[0]}"' ERR
 
 # Starts a virtual X server and a window manager on it, and exports DISPLAY. Either may fail to
 # come up on a loaded machine (the server losing a race for a display number, the window manager
