@@ -57,10 +57,14 @@ cleanup() {
             kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true
             kill -CONT "$pid" 2>/dev/null || true # a journey may have stopped the program
             wait "$pid" 2>/dev/null || true
+            # The whole group ended before the X server does: KWin, its X server gone while it
+            # ends, crashes and starts itself again on the same display.
+            [[ $pid != "$wm_pid" ]] || wait_for 5 group_ended "$pid" || true
         fi
     done
     rm -rf "$session" 2>/dev/null || true
 }
+group_ended() { ! kill -0 -- "-$1" 2>/dev/null; }
 trap cleanup EXIT
 # A command that fails outside a check ends the script (set -e) without a word: say which, and
 # where. Failures inside subshells are a check's own (a poll that has not yet passed, say).
@@ -151,7 +155,12 @@ start_server() {
     local log=$1 fifo number=
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${SCREEN:-1024x768}x24" -nolisten tcp 3>"$fifo" >"$log" 2>&1 &
+    # A display number drawn at random, not the lowest free one (Xvfb's own choice): that one is
+    # the number a test that just ended had, and a client of that test that outlives its server
+    # (KWin, started again by its crash handler) connects to whichever server has it next. Xvfb
+    # writes the number once it listens, and nothing if another server has it.
+    Xvfb ":$((RANDOM % 30000 + 100))" -displayfd 3 -screen 0 "${SCREEN:-1024x768}x24" -nolisten tcp \
+        3>"$fifo" >"$log" 2>&1 &
     xvfb_pid=$!
     read -r number <"$fifo" || true
     rm -f "$fifo"
