@@ -18,14 +18,20 @@ def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
-def board_is_active():
+def ours_active():
     window = subprocess.run(["xdotool", "getactivewindow", "getwindowname"],
                             capture_output=True, text=True).stdout.strip()
-    return window == "ТАВРОЛИ-БУШЕМА" and tree.find(app, "table", "Игровое поле")
+    return window == "ТАВРОЛИ-БУШЕМА"
+
+
+def board_is_active():
+    return ours_active() and tree.find(app, "table", "Игровое поле")
 
 
 app = tree.application()
-tree.wait_for("the title screen", lambda: tree.find(app, "push button", "OK"))
+# The tree can show the title screen before the window manager has given it the keyboard.
+tree.wait_for("the title screen, active",
+              lambda: ours_active() and tree.find(app, "push button", "OK"))
 key("Return")  # the title screen's focus is on "OK"
 table = tree.wait_for("the board screen, active", board_is_active)
 marks = tree.wait_for("the first board", lambda: tree.board(table) == "    X    " and "    X    ")
