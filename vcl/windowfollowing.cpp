@@ -1,6 +1,7 @@
 // The main window and the screen shown over it follow what the window system does to either:
 // minimizing, restoring, activating.
 #include "forms.h"
+#include "wayland.h"
 #include "windowsystem.h"
 
 void TForm::changeEvent(QEvent *event)
@@ -29,9 +30,14 @@ void TForm::changeEvent(QEvent *event)
         else if (this != modal && !isMinimized())
             modal->comeToFront();
     } else if (event->type() == QEvent::ActivationChange && this != modal && isActiveWindow()) {
-        // The blocked main window was activated. Right after the screen that shows was
-        // minimized, that is the window manager moving the focus on while the program follows
-        // the minimizing: once the window manager has had its time, reconcile() sees which.
+        // The blocked main window was activated. On Wayland that is the compositor handing it the
+        // keyboard because it minimized the screen that shows, of which it says nothing else: the
+        // person's press there brings the screen back (vcl::FormInputFilter), not this.
+        if (vcl::onWayland())
+            return;
+        // Right after the screen that shows was minimized, that is the window manager moving the
+        // focus on while the program follows the minimizing: once the window manager has had its
+        // time, reconcile() sees which.
         if (modal->isMinimized())
             m_reconciler.start();
         else

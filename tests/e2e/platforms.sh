@@ -208,11 +208,18 @@ mutter-wayland-minimize)
         wait_for_still
         screenshot "$name-before"
         entered=$(grep -c "wl_keyboard@[0-9]*\.enter([0-9]*, $surface," "$log")
-        # Held as a person holds it: with the release read together with the keyboard's coming to
-        # the title screen, the screen that shows may come straight back.
+        # What the program asks of the compositor for the screen: mutter grants it or not by the
+        # serial of the last input the program read, so the screen coming back at once depends on
+        # how far the program has read. The asking is the program's own.
+        activate="xdg_activation_v1@[0-9]+\.activate\(\"[^\"]*\", $surface\)"
+        asked=$(count_in_log "$activate")
+        # Held as a person holds it: released only once the program has read the keyboard's
+        # coming to the title screen.
         press_key super+h
         wait_for 10 gone "$name-minimized" "$colour" || fail "Super+H did not minimize the $screen screen"
         wait_for_still
+        (($(count_in_log "$activate") == asked)) ||
+            fail "the program asked for the $screen screen back while nothing was pressed (see $log)"
         if [[ $back == close ]]; then
             # The frame Qt draws on Wayland: its close button 17 pixels in from the top right.
             click_at 1007 15
