@@ -263,6 +263,7 @@ maximize() {
 active_is() { test "$(xdotool getactivewindow 2>/dev/null)" = "$1"; }
 
 iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
+shown() { ! iconic "$1"; }
 
 # The task-bar entries of the program, as task bars count them: its managed windows that
 # belong to no other window and do not ask to be left out.
@@ -479,7 +480,8 @@ window-actions)
     wait_for 5 iconic "$title" || fail "minimizing the board did not minimize the program"
     wmctrl -i -a "$title" # as a task bar restores the program
     wait_for 5 active_is "$board" || fail "the board did not come back in front"
-    ! iconic "$board" || fail "the board stayed minimized"
+    # mutter may make the board active a moment before it writes that the board is shown.
+    wait_for 5 shown "$board" || fail "the board stayed minimized"
     wait_for_still
     screenshot actions-restored
     check_marks actions-restored "$game"
@@ -595,7 +597,6 @@ restore-busy)
     xdotool windowminimize "$title" # as a task bar minimizes the program
     wait_for 5 iconic "$title" || fail "the window manager did not minimize the program"
     wmctrl -i -a "$title" # and restores it
-    shown() { ! iconic "$1"; }
     wait_for 5 shown "$title" || fail "the window manager did not restore the program"
     kill -CONT "$app_pid"
     in_front() {
