@@ -669,7 +669,8 @@ one-program)
             under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
             [[ -n $under ]] && xwininfo -tree -id "$under" | grep -q "$(printf '0x%x' "$title") "
         }
-        wait_for 5 title_under_pointer || fail "the title screen is not under the pointer"
+        wait_for 5 title_under_pointer ||
+            fail "the title screen is not under the pointer (title screen: $(window_state_said "$title"); the $screen screen: $(window_state_said "$owned"))"
         xdotool click 1
         wait_for 5 settled_active "$owned" ||
             fail "a click on the title screen took the $screen screen's place (active: $(active_window_said); ours: $(windows_said))"

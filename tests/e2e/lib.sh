@@ -280,6 +280,17 @@ windows_said() {
     echo "${said:-none}"
 }
 
+# One window as the window manager holds it, for a failure's message: its state, the states the
+# window manager says it is in, whether it is mapped, and where it is.
+window_state_said() {
+    local state net map geometry
+    state=$(xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state:/ {print $3}')
+    net=$(xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -n 's/.*= //p' | sed 's/_NET_WM_STATE_//g')
+    map=$(xwininfo -id "$1" 2>/dev/null | awk '/Map State:/ {print $3}')
+    geometry=$(xwininfo -id "$1" 2>/dev/null | awk '/-geometry/ {print $2}')
+    echo "${state:-no state} [${net}] ${map:-gone} ${geometry}"
+}
+
 # Our windows carry the desktop entry's id as their class.
 visible_windows_are() {
     test "$(xdotool search --onlyvisible --class '^io\.github\.tavroli\.Bushema$' 2>/dev/null |
