@@ -2,7 +2,7 @@
 // compositor hands the keyboard only on a request (Wayland).
 #pragma once
 
-#include "wayland.h"
+#include "windowsystem.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -22,7 +22,7 @@ public:
         : m_modal(modal)
     {
         QWindow *window = modal.windowHandle();
-        if (window && onWayland())
+        if (window && windowSystem().activatesOnExpose)
             window->installEventFilter(this);
     }
 

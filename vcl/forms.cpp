@@ -2,6 +2,8 @@
 #include "forms.h"
 
 #include "accessible.h"
+#include "windowfollowing.h"
+#include "windowsystem.h"
 
 #include <QCloseEvent>
 #include <QScrollArea>
@@ -48,16 +50,10 @@ TForm::TForm(TComponent *Owner)
         m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TForm::followPointer);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &TForm::followPointer);
     // The end of a window manager's drag of an edge reaches no window of the program (the window
-    // manager holds the pointer until the release), so the size keeper looks again a moment after
-    // the last resize, and again while a button is held (keepDesignedSize).
+    // manager holds the pointer until the release), so the size policy looks again a moment after
+    // the last resize, and again while a button is held.
     m_sizeKeeper.setSingleShot(true);
-    m_sizeKeeper.setInterval(200);
-    connect(&m_sizeKeeper, &QTimer::timeout, this, &TForm::keepDesignedSize);
-    // A window manager that refuses a request to minimize or restore says nothing: the state is
-    // looked at again once a request could have been granted (reconcile).
-    m_reconciler.setSingleShot(true);
-    m_reconciler.setInterval(500);
-    connect(&m_reconciler, &QTimer::timeout, this, &TForm::reconcile);
+    connect(&m_sizeKeeper, &QTimer::timeout, this, &TForm::sizeSettled);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
@@ -87,7 +83,16 @@ void TForm::showAsMainWindow()
 {
     prepareFirstShowing();
     show();
+    placed();
     restoreFocus();
+}
+
+void TForm::placed()
+{
+    sizeHappened({ vcl::windows::SizeHappening::Placed, { width(), height() },
+        bool(windowState() & Qt::WindowMaximized) });
+    if (!vcl::windowSystem().windowManaged)
+        vcl::takeFocus(*this);
 }
 
 void TForm::Close()

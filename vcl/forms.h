@@ -4,10 +4,13 @@
 #include "bindings.h"
 #include "controls.h"
 #include "system.h"
+#include "windowpolicy.h"
 
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +19,8 @@ class QScrollArea;
 class TForm;
 
 namespace vcl {
+
+class ShowingFollower;
 
 // What owns the program's forms (the application object): a form asks it which form is the main
 // window and which shows modally, and ends the program through it when the main window closes.
@@ -84,6 +89,9 @@ public:
     void applyBorderStyle();
     // Shows the form, restored from minimized, raised and active.
     void comeToFront();
+    // The person pressed on, typed into or asked to close the form while another shows modally
+    // over it, where the program blocks the windows itself: the showing screen comes back.
+    void reachedWhileBlocked();
 
 protected:
     // Builds the form from its stored layout: its own properties, each control, the tab order,
@@ -104,6 +112,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    friend class vcl::ShowingFollower;
+
     // What the form's controls ask of it (vcl::FormLink).
     void labelVisibilityChanged(TLabel *label) override;
     void setModalResult(TModalResult result) override { ModalResult = result; }
@@ -114,10 +124,17 @@ private:
     void restoreFocus();
     void setMinimized(bool minimized);
     void followPointer();
-    void keepDesignedSize();
-    void reconcile();
-    void followMinimizing();
+    void sizeHappened(const vcl::windows::SizeHappening &happening);
+    void sizeSettled();
+    void fillWorkArea();
+    // The program showed the form: its size policy and, where no window manager does it, the focus.
+    void placed();
     bool isRestored() const; // neither maximized, minimized nor full screen
+
+    // How long a size stays still before it counts as settled (the end of an edge drag reaches no
+    // window of the program), and how long a window manager has to maximize a window shown.
+    static constexpr int SizeSettleMs = 200;
+    static constexpr int PlacingMs = 1000;
 
     vcl::FormOwner *m_application; // the owner the form was created with
     TForm *m_owner; // the main window, for every form created after it
@@ -127,7 +144,8 @@ private:
     std::vector<QWidget *> m_tabOrder;
     QPointer<QWidget> m_lastFocus;
     QTimer m_sizeKeeper;
-    QTimer m_reconciler; // on the main window: see reconcile()
+    std::optional<vcl::windows::SizePolicy> m_sizing; // once the layout gave the designed size
+    std::unique_ptr<vcl::ShowingFollower> m_follower; // while shown modally over the main window
     bool m_minimized = false;
     QSize m_clientSize;
     TFormBorderStyle m_borderStyle = bsSizeable;

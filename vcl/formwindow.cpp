@@ -1,6 +1,7 @@
 // A form's window: its kind and border, and what its first showing settles (its owner, its
 // place, its state).
 #include "forms.h"
+#include "windowsystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -20,6 +21,9 @@ void TForm::applyBorderStyle()
     }
     setWindowFlags(flags);
     resize(m_clientSize);
+    m_sizing.emplace(vcl::windows::Size { m_clientSize.width(), m_clientSize.height() },
+        m_borderStyle == bsSingle && !vcl::windowSystem().compositorSizes,
+        vcl::windowSystem().windowManaged);
 }
 
 void TForm::prepareFirstShowing()

@@ -2,7 +2,7 @@
 
 #include "forms.h"
 #include "keyposition.h"
-#include "wayland.h"
+#include "windowsystem.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -199,7 +199,7 @@ namespace {
 
 FormInputFilter::FormInputFilter(std::function<TForm *()> modalForm)
     : m_modalForm(std::move(modalForm))
-    , m_blocksWindows(onWayland())
+    , m_blocksWindows(windowSystem().programBlocksWindows)
 {
 }
 
@@ -219,7 +219,7 @@ bool FormInputFilter::eventFilter(QObject *watched, QEvent *event)
         // serial of a press on the window that has the keyboard, and one that minimized the
         // screen that shows without a word (mutter) leaves no other way back to it.
         if (reachesFor(event->type()))
-            modal->comeToFront();
+            form->reachedWhileBlocked();
         event->ignore();
         return true;
     }

@@ -1,9 +1,137 @@
-// The main window and the screen shown over it follow what the window system does to either:
-// minimizing, restoring, activating.
-#include "forms.h"
-#include "wayland.h"
-#include "windowsystem.h"
+// The main window and the screen shown over it follow what the window system does to either
+// (minimizing, restoring, activating), and each form the size it is meant to have: the window
+// policy decides (windowpolicy.h), this carries it out.
+#include "windowfollowing.h"
 
+#include "forms.h"
+#include "windowsystem.h"
+#include "windowtrace.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+using vcl::windows::Happening;
+using vcl::windows::Reaction;
+using vcl::windows::Role;
+using vcl::windows::SizeHappening;
+using vcl::windows::SizeReaction;
+using vcl::windows::Timer;
+using vcl::windows::XNotice;
+
+namespace {
+
+// How long the showing screen may stay hidden alone before the program follows, and how long the
+// window manager has to grant a minimize before the program looks again.
+constexpr int HiddenAloneMs = 1000;
+constexpr int ReconcileMs = 500;
+
+std::string timerName(Timer timer)
+{
+    return XNotice { XNotice::TimerEnded, Role::Main, 0, false, true, timer }.text();
+}
+
+} // namespace
+
+namespace vcl {
+
+ShowingFollower::ShowingFollower(TForm &main, TForm &modal)
+    : m_main(&main)
+    , m_modal(&modal)
+    , m_policy(windowSystem().traits)
+{
+    m_hiddenAlone.setSingleShot(true);
+    m_hiddenAlone.setInterval(HiddenAloneMs);
+    QObject::connect(&m_hiddenAlone, &QTimer::timeout, [this] {
+        windows::trace(timerName(Timer::HiddenAlone));
+        happen({ Happening::TimerEnded, Role::Main, Timer::HiddenAlone });
+    });
+    m_reconciler.setSingleShot(true);
+    m_reconciler.setInterval(ReconcileMs);
+    QObject::connect(&m_reconciler, &QTimer::timeout, [this] {
+        windows::trace(timerName(Timer::Reconcile));
+        happen({ Happening::TimerEnded, Role::Main, Timer::Reconcile });
+    });
+    m_watch = watchShowing(main, modal, [this](const XNotice &each) { return notice(each); });
+    if (!m_watch)
+        happen({ Happening::ShowingStarted, Role::Showing });
+}
+
+ShowingFollower::~ShowingFollower()
+{
+    if (!m_watch)
+        return;
+    m_watch.reset();
+    notice({ XNotice::Hid, Role::Showing });
+}
+
+bool ShowingFollower::notice(const XNotice &notice)
+{
+    windows::trace(notice.text());
+    const windows::XDecoder::Decoded decoded = m_decoder.decode(notice);
+    for (const Happening &happening : decoded.happenings) {
+        for (Reaction reaction : m_policy.handle(happening))
+            carryOut(reaction, Later);
+    }
+    return decoded.keepFromToolkit;
+}
+
+void ShowingFollower::happen(const Happening &happening)
+{
+    for (Reaction reaction : m_policy.handle(happening))
+        carryOut(reaction, Now);
+}
+
+void ShowingFollower::carryOut(Reaction reaction, When when)
+{
+    switch (reaction) {
+    case Reaction::StartHiddenAlone:
+        m_hiddenAlone.start();
+        return;
+    case Reaction::StopHiddenAlone:
+        m_hiddenAlone.stop();
+        return;
+    case Reaction::StartReconcile:
+        m_reconciler.start();
+        return;
+    default:
+        break;
+    }
+    // Read from the window system's events, the windows change once the toolkit is through with
+    // them; as the toolkit reports them, at once.
+    const auto change = [reaction, main = m_main, modal = m_modal] {
+        if (!main || !modal || !modal->m_follower)
+            return;
+        switch (reaction) {
+        case Reaction::FollowMinimizing:
+            if (main->isMinimized())
+                break;
+            // Where the window manager's word on it will come, it is awaited; elsewhere the
+            // toolkit's own request is all there will be.
+            if (!iconify(*main)) {
+                main->setMinimized(true);
+                modal->m_follower->happen({ Happening::Hidden, Role::Main });
+            }
+            break;
+        case Reaction::BringBack:
+            modal->comeToFront();
+            break;
+        case Reaction::BringBackForPerson:
+            modal->comeToFront();
+            activateAsUser(*modal);
+            break;
+        default:
+            break;
+        }
+    };
+    if (when == Now)
+        change();
+    else
+        QTimer::singleShot(0, m_modal, change);
+}
+
+} // namespace vcl
+
+// What the toolkit reports of a form's window: to the window policy.
 void TForm::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
@@ -12,61 +140,29 @@ void TForm::changeEvent(QEvent *event)
     m_minimized = isMinimized();
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         followPointer(); // placed by the window manager by now
+    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+        sizeHappened({ SizeHappening::StateChanged, {},
+            bool(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) });
     TForm *modal = m_application->ModalForm();
     // Only the main window and the screen shown over it go together.
-    if (!modal || (this == modal) != (m_owner != nullptr))
+    if (!modal || !modal->m_follower || (this == modal) != (m_owner != nullptr))
         return;
+    const Role role = this == modal ? Role::Showing : Role::Main;
     if (event->type() == QEvent::WindowStateChange && event->spontaneous()
-        && wasMinimized != isMinimized()) {
-        // The window system minimized the screen that shows, or restored the main window: the
-        // program goes with it. Window managers that know owned windows do so themselves. Only
-        // these two ways are followed, so a late report of a state set here cannot swing the
-        // windows back and forth. Where the window system is watched while the screen shows (on
-        // X), the watch follows both, by the window manager's own word and steps.
-        if (vcl::watchesMinimizing())
-            return;
-        if (this == modal && isMinimized())
-            m_owner->followMinimizing();
-        else if (this != modal && !isMinimized())
-            modal->comeToFront();
-    } else if (event->type() == QEvent::ActivationChange && this != modal && isActiveWindow()) {
-        // The blocked main window was activated. On Wayland that is the compositor handing it the
-        // keyboard because it minimized the screen that shows, of which it says nothing else: the
-        // person's press there brings the screen back (vcl::FormInputFilter), not this.
-        if (vcl::onWayland())
-            return;
-        // Right after the screen that shows was minimized, that is the window manager moving the
-        // focus on while the program follows the minimizing: once the window manager has had its
-        // time, reconcile() sees which.
-        if (modal->isMinimized())
-            m_reconciler.start();
-        else
-            modal->comeToFront();
+        && wasMinimized != isMinimized() && !vcl::windowSystem().traits.watched) {
+        // The window system minimized or restored a window, as the toolkit reports it. Where the
+        // window manager's events are read (X), they tell it, in their order.
+        modal->m_follower->happen({ isMinimized() ? Happening::Hidden : Happening::Shown, role });
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        modal->m_follower->happen({ Happening::Activated, role });
     }
 }
 
-// The screen that shows was minimized: the program follows, unless the window manager has
-// minimized the main window already.
-void TForm::followMinimizing()
+void TForm::reachedWhileBlocked()
 {
     TForm *modal = m_application->ModalForm();
-    if (!modal || modal == this || isMinimized())
-        return;
-    // The window manager hides the owned screen with it; minimized itself as well, the screen
-    // would stay hidden when the main window is restored.
-    setMinimized(true);
-    m_reconciler.start();
-}
-
-// The main window is up while the screen that shows is minimized: a window manager that neither
-// minimized the main window along with it nor let the program do so (no event reports such a
-// refusal), or the main window activated since. The blocked main window must not be all there is:
-// the screen that shows comes back.
-void TForm::reconcile()
-{
-    TForm *modal = m_application->ModalForm();
-    if (modal && modal != this && modal->isMinimized() && isVisible() && !isMinimized())
-        modal->comeToFront();
+    if (modal && modal != this && modal->m_follower)
+        modal->m_follower->happen({ Happening::Reached, Role::Main });
 }
 
 void TForm::setMinimized(bool minimized)
@@ -80,4 +176,49 @@ void TForm::comeToFront()
     setMinimized(false);
     raise();
     activateWindow();
+}
+
+// A form's size as the window system sets it, and the program's showing and hiding of it: to the
+// form's size policy, whose answers are carried out here.
+void TForm::sizeHappened(const SizeHappening &happening)
+{
+    if (!m_sizing)
+        return;
+    const Role role = m_owner ? Role::Showing : Role::Main;
+    vcl::windows::trace(vcl::windows::textOf({ role, happening }));
+    for (SizeReaction reaction : m_sizing->handle(happening)) {
+        switch (reaction) {
+        case SizeReaction::StartSettling:
+            m_sizeKeeper.start(SizeSettleMs);
+            break;
+        case SizeReaction::StartPlacing:
+            m_sizeKeeper.start(PlacingMs);
+            break;
+        case SizeReaction::AskDesignedSize:
+            if (isRestored())
+                resize(m_clientSize);
+            break;
+        case SizeReaction::AskWorkArea:
+            fillWorkArea();
+            break;
+        }
+    }
+}
+
+void TForm::sizeSettled()
+{
+    sizeHappened({ SizeHappening::TimerEnded, {}, false, vcl::pointerButtonHeld() });
+}
+
+// The whole work area of the screen, as a maximized window has it, where no window manager
+// maximized the window: a tiling one floats it, a kiosk centres it, or none runs at all.
+void TForm::fillWorkArea()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect area = screen->availableGeometry().marginsRemoved(frame);
+    if (geometry() != area)
+        setGeometry(area);
 }

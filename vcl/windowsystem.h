@@ -1,51 +1,82 @@
 // What the forms ask of the window system beyond what Qt offers, one implementation for each:
-// windowsystem_xcb.cpp for X (and Wayland, where it answers as the plain one does),
-// windowsystem_plain.cpp for everywhere else, which does nothing and says no.
+// windowsystem_xcb.cpp for X and Wayland, windowsystem_plain.cpp for everywhere else, which says
+// as little as Qt does. Which window system it is, is settled once, at the first question; the
+// forms ask what it does (WindowSystemTraits), never which one it is.
+//
+// What each window manager does, and what answers it: windowquirks.md beside this file.
 #pragma once
 
+#include "windowpolicy.h"
+#include "xdecoder.h"
+
 #include <QAbstractNativeEventFilter>
-#include <QByteArray>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 namespace vcl {
 
+struct WindowSystem
+{
+    windows::WindowSystemTraits traits;
+    // Qt blocks the windows a modal one blocks, dropping their input unseen; where the program
+    // must see a press there to bring the screen that shows back (Wayland), it blocks them itself.
+    bool programBlocksWindows = false;
+    // A window shown asks for the keyboard again once the compositor has shown it: the requests
+    // Qt makes for the blocked main window may overtake one made at the showing (mutter on
+    // Wayland).
+    bool activatesOnExpose = false;
+    // The compositor sizes the windows (Wayland): it tells a tile by a state the toolkit does not
+    // report, so a window is never asked back to its designed size.
+    bool compositorSizes = false;
+    // The window manager's task bar lists owned windows unless each says it wants no entry (IceWM,
+    // fluxbox). Others take such a window for one that cannot be minimized (mutter, xfwm4), so
+    // only these are told.
+    bool taskBarListsOwnedWindows = false;
+    // Some window manager maximizes, moves and focuses windows. false: an X session with no
+    // window manager (a kiosk), where the program does so itself.
+    bool windowManaged = true;
+};
+const WindowSystem &windowSystem();
+
 // Whether a pointer button is held anywhere: while one is, a window manager may be dragging an
 // edge of a window, and a size the program asks for meanwhile is overridden or ignored (KWin and
 // xfwm4 ignore it, and the program would then draw for a size the window does not have).
 bool pointerButtonHeld();
 
-// Tells the window manager that an ordinary window belongs to another, so that it has no task-bar
-// entry of its own and stays above its owner. Qt names only dialogs and tool windows so on X, and
-// takes the name away from any other window it shows: this comes right after the showing, in
-// the same batch of requests as the map, before the window manager reads the window's hints.
-void setOwnerOnX(const QWidget &window, const QWidget &owner);
+// Tells the window manager, before a window is shown, that it belongs to another and has no
+// task-bar entry of its own, where its task bar lists owned windows (taskBarListsOwnedWindows).
+void setApartFromTaskBar(const QWidget &window);
+
+// Tells the window manager that an ordinary window belongs to another, so that it stays above its
+// owner. Qt names only dialogs and tool windows so on X, and takes the name away from any other
+// window it shows: this comes right after the showing, in the same batch of requests as the map,
+// before the window manager reads the window's hints.
+void setOwner(const QWidget &window, const QWidget &owner);
 
 // While a screen shows over its owner, the owner's name as the window manager reads it ends in a
 // character that draws a blank (U+2800, the blank braille pattern): KWin numbers a window whose
-// name another window already has (" <2>"), and so would the screen, named as its owner is, that
-// shows over it. KWin drops characters that are not printable and trims white space, so neither
-// would do. apart false gives the owner its own name back. The name Qt and a screen reader know
-// stays as it is.
-void setNameApartOnX(const QWidget &owner, bool apart);
-
-// The window a pointer button was pressed in, if the native event of that type is such a press;
-// 0 otherwise.
-WId clickedWindow(const QByteArray &type, const void *message);
+// name another window already has (" <2>"), on X and on Wayland, and so would the screen, named
+// as its owner is, that shows over it. KWin drops characters that are not printable and trims
+// white space, so neither would do. apart false gives the owner its own name back. The name Qt
+// and a screen reader know stays as it is.
+void setNameApart(QWidget &owner, bool apart);
 
 // Asks the window manager to activate the window as a direct action of the person (a click),
 // where Qt asks as the program.
 void activateAsUser(const QWidget &window);
 
-// While a screen shows over the main window: watches the window manager minimize that screen
-// alone, and calls follow when the main window should go with it, once the window manager's own
-// steps allow it, and restored when the window manager shows the main window again after hiding
-// it (see windowsystem_xcb.cpp). Null where the window system says no more than Qt reports: there
-// the forms follow Qt's report of the screen minimized and of the main window restored.
-std::unique_ptr<QAbstractNativeEventFilter> watchMinimizing(const QWidget &main,
-    const QWidget &modal, std::function<void()> follow, std::function<void()> restored);
-// Whether watchMinimizing watches here.
-bool watchesMinimizing();
+// Asks the window manager to minimize the window, and nothing else of its state; false where the
+// window system takes no such request apart from the toolkit's own (then the toolkit asks).
+bool iconify(const QWidget &window);
+
+// Gives the window the keyboard focus where no window manager does (windowManaged false).
+void takeFocus(const QWidget &window);
+
+// While a screen shows over the main window, where the window manager's events are read
+// (traits.watched): hands each of them about the two windows to notice, as the decoder's records,
+// and keeps from Qt those that notice says so of. The first record is the showing itself.
+std::unique_ptr<QAbstractNativeEventFilter> watchShowing(const QWidget &main, const QWidget &modal,
+    std::function<bool(const windows::XNotice &)> notice);
 
 } // namespace vcl

@@ -3,31 +3,36 @@
 
 namespace vcl {
 
+const WindowSystem &windowSystem()
+{
+    static const WindowSystem answers;
+    return answers;
+}
+
 bool pointerButtonHeld()
 {
     return false;
 }
 
-void setOwnerOnX(const QWidget &, const QWidget &) { }
+void setApartFromTaskBar(const QWidget &) { }
 
-void setNameApartOnX(const QWidget &, bool) { }
+void setOwner(const QWidget &, const QWidget &) { }
 
-WId clickedWindow(const QByteArray &, const void *)
-{
-    return 0;
-}
+void setNameApart(QWidget &, bool) { }
 
 void activateAsUser(const QWidget &) { }
 
-std::unique_ptr<QAbstractNativeEventFilter> watchMinimizing(
-    const QWidget &, const QWidget &, std::function<void()>, std::function<void()>)
-{
-    return nullptr;
-}
-
-bool watchesMinimizing()
+bool iconify(const QWidget &)
 {
     return false;
+}
+
+void takeFocus(const QWidget &) { }
+
+std::unique_ptr<QAbstractNativeEventFilter> watchShowing(
+    const QWidget &, const QWidget &, std::function<bool(const windows::XNotice &)>)
+{
+    return nullptr;
 }
 
 } // namespace vcl

@@ -3,10 +3,12 @@
 #include "windowsystem.h"
 
 #include <QGuiApplication>
-#include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <xcb/xcb.h>
@@ -65,6 +67,38 @@ namespace {
         return atom;
     }
 
+    // The name of the window manager that runs, if one does: it names itself on the root window
+    // (EWMH), by a window that names it again and carries the name. std::nullopt: none runs.
+    std::optional<QByteArray> windowManagerOnX(xcb_connection_t *connection)
+    {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        const xcb_atom_t check = atomOnX(connection, "_NET_SUPPORTING_WM_CHECK");
+        if (!screen || check == XCB_NONE)
+            return std::nullopt;
+        const auto supporting = [&](xcb_window_t window) -> xcb_window_t {
+            xcb_get_property_reply_t *reply = xcb_get_property_reply(connection,
+                xcb_get_property(connection, 0, window, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            xcb_window_t named = XCB_NONE;
+            if (reply && xcb_get_property_value_length(reply) >= 4)
+                named = *static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
+            std::free(reply);
+            return named;
+        };
+        const xcb_window_t child = supporting(screen->root);
+        if (child == XCB_NONE || supporting(child) != child)
+            return std::nullopt;
+        const xcb_atom_t nameAtom = atomOnX(connection, "_NET_WM_NAME");
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(connection,
+            xcb_get_property(connection, 0, child, nameAtom, XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+            nullptr);
+        QByteArray name;
+        if (reply)
+            name = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                xcb_get_property_value_length(reply));
+        std::free(reply);
+        return name;
+    }
+
     // The window manager's word on a window now (ICCCM's WM_STATE), not Qt's, which follows it
     // only once Qt has handled the events before.
     bool iconicOnX(xcb_connection_t *connection, xcb_atom_t wmState, xcb_window_t window)
@@ -78,172 +112,103 @@ namespace {
         return iconic;
     }
 
-    // While a screen shows over the main window, on X: the window manager minimized that screen,
-    // and the program goes with it (follow): minimized, the main window takes the screen with it.
-    // Window managers that know owned windows minimize the main window themselves. mutter and
-    // xfwm4 minimize only the screen, give the focus to the main window and, handling that focus,
-    // show the screen again, as they show every window that belongs to a window they activate,
-    // and then give the screen the focus. Minimized before they are through, the main window
-    // would be shown again with the screen: before the screen shows, with it; between its showing
-    // and its focus, by xfwm4 once it has given the focus. So the program follows once the
-    // screen shows again and has the focus, or when it has stayed hidden a while: no event says
-    // that a window manager will leave it hidden. The focus that the window manager gives the
-    // blocked main window is kept from Qt, which would hand it on to the screen that shows and so
-    // restore it.
-    //
-    // The main window shown again after the window manager hid it is a restore: the screen comes
-    // to the front (restored). Qt's report of the main window's state is no guide here: right
-    // after the program asked for the minimizing, under xfwm4, the window's _NET_WM_STATE changed
-    // before the window was hidden, and Qt, which takes a window for minimized only once that
-    // property says hidden, reported a restore. The window manager's word is taken in the order
-    // of its events: a property read now may already tell what a later event reports (a restore
-    // right after the minimizing), so a window that was unmapped is shown only by its map.
-    class MinimizeFollower : public QAbstractNativeEventFilter
+    // The X events about the two windows while a screen shows, as the decoder's records. The
+    // window manager's word on WM_STATE is read when its change is read, not Qt's, which follows
+    // it only once Qt has handled the events before.
+    class ShowingWatch : public QAbstractNativeEventFilter
     {
     public:
-        MinimizeFollower(xcb_connection_t *connection, const QWidget &main, const QWidget &modal,
-            std::function<void()> follow, std::function<void()> restored)
+        ShowingWatch(xcb_connection_t *connection, const QWidget &main, const QWidget &modal,
+            std::function<bool(const windows::XNotice &)> notice)
             : m_connection(connection)
             , m_main(xcb_window_t(main.winId()))
             , m_modal(xcb_window_t(modal.winId()))
-            , m_follow(std::move(follow))
-            , m_restored(std::move(restored))
+            , m_notice(std::move(notice))
+            , m_wmState(atomOnX(connection, "WM_STATE"))
         {
-            m_hiddenAlone.setSingleShot(true);
-            m_hiddenAlone.setInterval(1000);
-            QObject::connect(&m_hiddenAlone, &QTimer::timeout, m_follow);
-            m_wmState = atomOnX(m_connection, "WM_STATE");
-            m_mainHidden = iconicOnX(m_connection, m_wmState, m_main);
+            // The program's showing is the requests it made so far: a request made now follows
+            // them, and every event the server sends later carries its number or a later one.
+            const xcb_get_input_focus_cookie_t marker = xcb_get_input_focus(m_connection);
+            xcb_discard_reply(m_connection, marker.sequence);
+            m_notice({ windows::XNotice::Showed, windows::Role::Showing,
+                std::uint16_t(marker.sequence) });
+            if (iconicOnX(m_connection, m_wmState, m_main))
+                m_notice({ windows::XNotice::WmState, windows::Role::Main,
+                    std::uint16_t(marker.sequence), true });
             qApp->installNativeEventFilter(this);
         }
-        ~MinimizeFollower() override { qApp->removeNativeEventFilter(this); }
-        MinimizeFollower(const MinimizeFollower &) = delete;
-        MinimizeFollower &operator=(const MinimizeFollower &) = delete;
+        ~ShowingWatch() override { qApp->removeNativeEventFilter(this); }
+        ShowingWatch(const ShowingWatch &) = delete;
+        ShowingWatch &operator=(const ShowingWatch &) = delete;
 
         bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
         {
             if (type != "xcb_generic_event_t")
                 return false;
-            const auto *event = static_cast<const xcb_generic_event_t *>(message);
+            const std::optional<windows::XNotice> notice
+                = noticeOf(static_cast<const xcb_generic_event_t *>(message));
+            return notice && m_notice(*notice);
+        }
+
+    private:
+        std::optional<windows::Role> roleOf(xcb_window_t window) const
+        {
+            if (window == m_main)
+                return windows::Role::Main;
+            if (window == m_modal)
+                return windows::Role::Showing;
+            return std::nullopt;
+        }
+
+        std::optional<windows::XNotice> noticeOf(const xcb_generic_event_t *event) const
+        {
+            using windows::XNotice;
+            xcb_window_t window = XCB_NONE;
+            XNotice notice { XNotice::Map };
+            notice.sequence = event->sequence;
             switch (event->response_type & 0x7f) {
-            case XCB_UNMAP_NOTIFY: {
-                // Hidden by the window manager (the program hides them only once the showing is
-                // over).
-                const xcb_window_t window
-                    = reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window;
-                if (window == m_modal) {
-                    m_unmapped = true;
-                    noteModal(true);
-                } else if (window == m_main) {
-                    m_mainUnmapped = true;
-                    noteMain(true);
-                }
+            case XCB_MAP_NOTIFY:
+                window = reinterpret_cast<const xcb_map_notify_event_t *>(event)->window;
                 break;
-            }
-            case XCB_MAP_NOTIFY: {
-                const xcb_window_t window
-                    = reinterpret_cast<const xcb_map_notify_event_t *>(event)->window;
-                if (window == m_modal) {
-                    m_unmapped = false;
-                    noteModal(false);
-                } else if (window == m_main) {
-                    m_mainUnmapped = false;
-                    noteMain(false);
-                }
+            case XCB_UNMAP_NOTIFY:
+                notice.kind = XNotice::Unmap;
+                window = reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window;
                 break;
-            }
             case XCB_PROPERTY_NOTIFY: {
-                // A compositing window manager (mutter) minimizes a window without unmapping it.
                 const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
                 if (change->atom != m_wmState)
-                    break;
-                const bool iconic = iconicOnX(m_connection, m_wmState, change->window);
-                // An unmapped window is shown again only once it is mapped.
-                if (change->window == m_modal && (iconic || !m_unmapped))
-                    noteModal(iconic);
-                else if (change->window == m_main)
-                    noteMainState(iconic);
+                    return std::nullopt;
+                notice.kind = XNotice::WmState;
+                window = change->window;
+                notice.iconic = iconicOnX(m_connection, m_wmState, window);
                 break;
             }
             case XCB_FOCUS_IN: {
                 const auto *focus = reinterpret_cast<const xcb_focus_in_event_t *>(event);
-                if (focus->event == m_modal && focus->mode != XCB_NOTIFY_MODE_GRAB
+                notice.kind = XNotice::FocusIn;
+                window = focus->event;
+                notice.byWindowManager = focus->mode != XCB_NOTIFY_MODE_GRAB
                     && focus->mode != XCB_NOTIFY_MODE_UNGRAB
-                    && focus->detail != XCB_NOTIFY_DETAIL_POINTER) {
-                    m_focusedAgain = true;
-                    followOnceSettled();
-                }
-                // Window managers give the focus to the screen that shows themselves when the
-                // person activates the main window, and a click on it is BlockedClicks' to follow.
-                return focus->event == m_main;
+                    && focus->detail != XCB_NOTIFY_DETAIL_POINTER;
+                break;
             }
+            default:
+                notice.kind = XNotice::Press;
+                window = windowOfPress(event);
+                break;
             }
-            return false;
-        }
-
-    private:
-        // The window manager changed the main window's state: whatever it reads now, the window
-        // manager is minimizing or restoring the main window, so a screen hidden meanwhile was
-        // not hidden alone. Read late (by a program that was busy), the state may already be back
-        // to normal after a minimizing and a restore.
-        void noteMainState(bool iconic)
-        {
-            m_hiddenAlone.stop();
-            if (iconic || !m_mainUnmapped)
-                noteMain(iconic);
-        }
-
-        void noteMain(bool hidden)
-        {
-            if (hidden) {
-                m_mainHidden = true;
-                m_hiddenAlone.stop(); // the window manager hid both
-            } else if (m_mainHidden) {
-                m_mainHidden = false;
-                QTimer::singleShot(0, &m_hiddenAlone, m_restored); // once Qt has seen the map
-            }
-        }
-
-        void noteModal(bool hidden)
-        {
-            if (hidden) {
-                m_shownAgain = false;
-                m_focusedAgain = false;
-                if (!m_hiddenAlone.isActive() && !m_mainHidden)
-                    m_hiddenAlone.start();
-            } else if (m_hiddenAlone.isActive()) {
-                m_shownAgain = true;
-                followOnceSettled();
-            }
-        }
-
-        // Follows once the window manager has shown the screen again and given it the focus,
-        // in whichever order its events come.
-        void followOnceSettled()
-        {
-            if (!m_hiddenAlone.isActive() || !m_shownAgain || !m_focusedAgain)
-                return;
-            m_hiddenAlone.stop();
-            QTimer::singleShot(0, &m_hiddenAlone, m_follow); // once Qt is done with these events
+            const std::optional<windows::Role> role = roleOf(window);
+            if (!role)
+                return std::nullopt;
+            notice.role = *role;
+            return notice;
         }
 
         xcb_connection_t *m_connection;
         xcb_window_t m_main;
         xcb_window_t m_modal;
-        std::function<void()> m_follow;
-        std::function<void()> m_restored;
-        xcb_atom_t m_wmState = XCB_NONE;
-        // Runs while the screen is hidden, or shown again without the focus, and the main window
-        // up; when it ends, the program follows (no event says that a window manager leaves the
-        // screen so).
-        QTimer m_hiddenAlone;
-        bool m_unmapped = false;
-        // The main window as the window manager's events have left it so far.
-        bool m_mainHidden = false;
-        bool m_mainUnmapped = false;
-        // Since the screen was last hidden: shown again, and given the focus.
-        bool m_shownAgain = false;
-        bool m_focusedAgain = false;
+        std::function<bool(const windows::XNotice &)> m_notice;
+        xcb_atom_t m_wmState;
     };
 
 } // namespace
@@ -265,7 +230,51 @@ bool pointerButtonHeld()
     return held;
 }
 
-void setOwnerOnX(const QWidget &window, const QWidget &owner)
+const WindowSystem &windowSystem()
+{
+    static const WindowSystem answers = [] {
+        WindowSystem system;
+        if (xcb_connection_t *connection = connectionToX()) {
+            system.traits.watched = true;
+            const std::optional<QByteArray> name = windowManagerOnX(connection);
+            system.windowManaged = name.has_value();
+            system.taskBarListsOwnedWindows
+                = name && (name->startsWith("IceWM") || name->toLower().startsWith("fluxbox"));
+        } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            system.traits.activationIsCompositors = true;
+            system.programBlocksWindows = true;
+            system.activatesOnExpose = true;
+            system.compositorSizes = true;
+        }
+        return system;
+    }();
+    return answers;
+}
+
+void setApartFromTaskBar(const QWidget &window)
+{
+    xcb_connection_t *connection = connectionToX();
+    if (!connection)
+        return;
+    // Qt writes the property of a window it maps by adding its own states to those it finds.
+    const xcb_atom_t state = atomOnX(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip = atomOnX(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const auto id = xcb_window_t(window.winId());
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 64), nullptr);
+    bool there = false;
+    if (reply) {
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+        there = std::find(atoms, atoms + count, skip) != atoms + count;
+        std::free(reply);
+    }
+    if (!there)
+        xcb_change_property(
+            connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skip);
+}
+
+void setOwner(const QWidget &window, const QWidget &owner)
 {
     xcb_connection_t *connection = connectionToX();
     if (!connection)
@@ -275,24 +284,22 @@ void setOwnerOnX(const QWidget &window, const QWidget &owner)
         XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
 }
 
-void setNameApartOnX(const QWidget &owner, bool apart)
+void setNameApart(QWidget &owner, bool apart)
 {
-    xcb_connection_t *connection = connectionToX();
-    if (!connection)
-        return;
-    QByteArray name = owner.windowTitle().toUtf8();
+    QString name = owner.windowTitle();
     if (apart)
-        name += "\xe2\xa0\x80"; // U+2800 in UTF-8
+        name += QChar(0x2800);
+    xcb_connection_t *connection = connectionToX();
+    if (!connection) {
+        // The compositor's name of the window only: Qt's, which a screen reader hears, stays.
+        if (QWindow *window = owner.windowHandle())
+            window->setTitle(name);
+        return;
+    }
+    const QByteArray bytes = name.toUtf8();
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(owner.winId()),
         atomOnX(connection, "_NET_WM_NAME"), atomOnX(connection, "UTF8_STRING"), 8,
-        uint32_t(name.size()), name.constData());
-}
-
-WId clickedWindow(const QByteArray &type, const void *message)
-{
-    if (type != "xcb_generic_event_t")
-        return 0;
-    return windowOfPress(static_cast<const xcb_generic_event_t *>(message));
+        uint32_t(bytes.size()), bytes.constData());
 }
 
 void activateAsUser(const QWidget &window)
@@ -317,19 +324,48 @@ void activateAsUser(const QWidget &window)
     }
 }
 
-std::unique_ptr<QAbstractNativeEventFilter> watchMinimizing(const QWidget &main,
-    const QWidget &modal, std::function<void()> follow, std::function<void()> restored)
+bool iconify(const QWidget &window)
+{
+    xcb_connection_t *connection = connectionToX();
+    if (!connection)
+        return false;
+    // Qt asks by taking the maximized state away and adding it again around the request, and
+    // IceWM restores a window whose maximized state is added.
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!screen)
+        return false;
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window.winId());
+    message.type = atomOnX(connection, "WM_CHANGE_STATE");
+    message.data.data32[0] = 3; // IconicState
+    xcb_send_event(connection, 0, screen->root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+    return true;
+}
+
+void takeFocus(const QWidget &window)
+{
+    xcb_connection_t *connection = connectionToX();
+    if (!connection)
+        return;
+    // Right after the map, in the same batch: with no window manager between, the window is
+    // viewable by the time the server reads this.
+    xcb_set_input_focus(
+        connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window.winId()), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+}
+
+std::unique_ptr<QAbstractNativeEventFilter> watchShowing(
+    const QWidget &main, const QWidget &modal, std::function<bool(const windows::XNotice &)> notice)
 {
     xcb_connection_t *connection = connectionToX();
     if (!connection)
         return nullptr;
-    return std::make_unique<MinimizeFollower>(
-        connection, main, modal, std::move(follow), std::move(restored));
-}
-
-bool watchesMinimizing()
-{
-    return connectionToX() != nullptr;
+    return std::make_unique<ShowingWatch>(connection, main, modal, std::move(notice));
 }
 
 } // namespace vcl

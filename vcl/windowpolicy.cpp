@@ -1,0 +1,260 @@
+#include "windowpolicy.h"
+
+namespace vcl::windows {
+
+const char *ShowingPolicy::name(State state)
+{
+    switch (state) {
+    case State::Idle:
+        return "idle";
+    case State::Placing:
+        return "placing";
+    case State::Up:
+        return "up";
+    case State::HiddenAlone:
+        return "hidden-alone";
+    case State::Following:
+        return "following";
+    case State::AllHidden:
+        return "all-hidden";
+    }
+    return "?";
+}
+
+std::vector<Reaction> ShowingPolicy::handle(const Happening &happening)
+{
+    std::vector<Reaction> out;
+    if (happening.kind == Happening::ShowingStarted) {
+        // Where the window manager's events are read, the showing counts once they tell of it:
+        // a notice read before then is of an earlier showing (its own hide, read late).
+        m_state = m_traits.watched ? State::Placing : State::Up;
+        m_shownAgain = m_focusedAgain = m_showingHidden = false;
+        return out;
+    }
+    if (m_state == State::Idle)
+        return out;
+    const bool showing = happening.role == Role::Showing;
+    switch (happening.kind) {
+    case Happening::ShowingStarted:
+        break;
+    case Happening::ShowingEnded:
+        m_state = State::Idle;
+        out.push_back(Reaction::StopHiddenAlone);
+        break;
+    case Happening::Hidden:
+        if (!showing) {
+            // The window manager hid both: a screen hidden meanwhile was not hidden alone.
+            if (m_state == State::HiddenAlone)
+                out.push_back(Reaction::StopHiddenAlone);
+            m_state = State::AllHidden;
+        } else if (m_state != State::Placing) {
+            hideShowing(out);
+        }
+        break;
+    case Happening::Shown:
+        if (!showing) {
+            // The main window shown again after the window manager hid it: a restore, and the
+            // screen that shows comes with it. The toolkit's report of a restore is taken as is.
+            if (m_state == State::AllHidden || m_state == State::Following || !m_traits.watched) {
+                m_state = State::Up;
+                m_showingHidden = false;
+                out.push_back(Reaction::BringBack);
+            }
+        } else if (m_state == State::Placing) {
+            m_state = State::Up;
+        } else if (m_state == State::HiddenAlone) {
+            m_shownAgain = true;
+            settle(out);
+        } else if (m_state == State::Up) {
+            m_showingHidden = false;
+        }
+        break;
+    case Happening::MainStateChanging:
+        // Whatever the state reads now, the window manager is minimizing or restoring the main
+        // window: a screen hidden meanwhile was not hidden alone. Read late, the state may be
+        // back to normal already after a minimize and a restore.
+        if (m_state == State::HiddenAlone) {
+            out.push_back(Reaction::StopHiddenAlone);
+            m_state = State::Up;
+        }
+        break;
+    case Happening::Focused:
+        if (showing && m_state == State::HiddenAlone) {
+            m_focusedAgain = true;
+            settle(out);
+        }
+        break;
+    case Happening::Activated:
+        if (showing || m_traits.activationIsCompositors || m_state == State::Placing)
+            break;
+        // Right after the showing screen was minimized, that is the window manager moving the
+        // focus on while the program follows: once it has had its time, look again.
+        if (m_showingHidden) {
+            out.push_back(Reaction::StartReconcile);
+        } else {
+            out.push_back(Reaction::BringBack);
+            m_state = State::Up;
+        }
+        break;
+    case Happening::Reached:
+        if (showing)
+            break;
+        // A press on the blocked main window, or a key or a close there: the screen that shows
+        // comes to the front. Where the window manager's events are read (X), with the time of
+        // the press itself, which a window manager that prevents focus stealing (KWin) grants.
+        out.push_back(m_traits.watched ? Reaction::BringBackForPerson : Reaction::BringBack);
+        m_showingHidden = false;
+        if (m_state != State::Placing)
+            m_state = State::Up;
+        break;
+    case Happening::TimerEnded:
+        if (happening.timer == Timer::HiddenAlone && m_state == State::HiddenAlone) {
+            // No event says that a window manager leaves the screen hidden alone.
+            m_state = State::Following;
+            out.push_back(Reaction::FollowMinimizing);
+            out.push_back(Reaction::StartReconcile);
+        } else if (happening.timer == Timer::Reconcile && m_showingHidden
+            && (m_state == State::Following || m_state == State::Up)) {
+            // The main window is up while the showing screen is hidden: a window manager that
+            // neither minimized the main window along with it nor let the program do so (no
+            // event reports such a refusal), or the main window activated since. The blocked
+            // main window must not be all there is.
+            m_state = State::Up;
+            m_showingHidden = false;
+            out.push_back(Reaction::BringBack);
+        }
+        break;
+    }
+    return out;
+}
+
+// The window manager hid the showing screen, the main window up.
+void ShowingPolicy::hideShowing(std::vector<Reaction> &out)
+{
+    m_showingHidden = true;
+    if (!m_traits.watched) {
+        // The toolkit's report: nothing more will tell whether the window manager takes the main
+        // window along, so the program does.
+        if (m_state == State::Up) {
+            m_state = State::Following;
+            out.push_back(Reaction::FollowMinimizing);
+            out.push_back(Reaction::StartReconcile);
+        }
+        return;
+    }
+    if (m_state == State::HiddenAlone) {
+        // Hidden again before it settled: shown and focused count from here.
+        m_shownAgain = m_focusedAgain = false;
+    } else if (m_state == State::Up) {
+        m_shownAgain = m_focusedAgain = false;
+        m_state = State::HiddenAlone;
+        out.push_back(Reaction::StartHiddenAlone);
+    }
+}
+
+// mutter and xfwm4 minimize only the screen, give the focus to the main window and, handling that
+// focus, show the screen again with the window they activate, then give it the focus. Minimized
+// before they are through, the main window would be shown again with the screen. So the program
+// follows once the screen shows again and has the focus, in whichever order these come.
+void ShowingPolicy::settle(std::vector<Reaction> &out)
+{
+    if (m_state != State::HiddenAlone || !m_shownAgain || !m_focusedAgain)
+        return;
+    m_state = State::Following;
+    out.push_back(Reaction::StopHiddenAlone);
+    out.push_back(Reaction::FollowMinimizing);
+    out.push_back(Reaction::StartReconcile);
+}
+
+const char *SizePolicy::name(State state)
+{
+    switch (state) {
+    case State::Hidden:
+        return "hidden";
+    case State::Placing:
+        return "placing";
+    case State::Given:
+        return "given";
+    case State::Restored:
+        return "restored";
+    }
+    return "?";
+}
+
+std::vector<SizeReaction> SizePolicy::handle(const SizeHappening &happening)
+{
+    std::vector<SizeReaction> out;
+    switch (happening.kind) {
+    case SizeHappening::Placed:
+        m_size = happening.size;
+        m_maximized = happening.maximized;
+        m_filling = false;
+        if (!happening.maximized) {
+            m_state = State::Restored;
+        } else if (!m_maximizing) {
+            // Nothing will maximize it: the program does.
+            m_state = State::Given;
+            m_filling = true;
+            out.push_back(SizeReaction::AskWorkArea);
+        } else {
+            m_state = State::Placing;
+            out.push_back(SizeReaction::StartPlacing);
+        }
+        break;
+    case SizeHappening::Resized:
+        m_size = happening.size;
+        if (m_state == State::Placing && m_size != m_designed) {
+            m_state = State::Given; // maximized, or tiled: the window manager sized it
+        } else if (m_state == State::Restored && m_fixedBorder && m_size != m_designed) {
+            out.push_back(SizeReaction::StartSettling); // asked for once a drag is over
+        } else if (m_state == State::Given && m_filling) {
+            out.push_back(SizeReaction::StartSettling);
+        }
+        break;
+    case SizeHappening::StateChanged:
+        if (happening.maximized == m_maximized)
+            break;
+        m_maximized = happening.maximized;
+        if (m_state == State::Hidden || m_state == State::Placing) {
+            // A state alone does not tell: a window manager may leave the maximized state on a
+            // window it does not maximize (i3 floats it). The size tells.
+            break;
+        }
+        if (happening.maximized) {
+            m_state = State::Given;
+            m_filling = false;
+        } else if (m_state == State::Given && !m_filling) {
+            // Restored by the person: the designed size, which some window managers leave to the
+            // window to ask for (IceWM keeps the maximized size).
+            m_state = State::Restored;
+            if (m_fixedBorder && m_size != m_designed)
+                out.push_back(SizeReaction::StartSettling);
+        }
+        break;
+    case SizeHappening::TimerEnded:
+        if (m_state == State::Placing) {
+            m_state = State::Given;
+            if (m_size == m_designed) {
+                // No window manager gave it a size: no maximize was granted (a tiling window
+                // manager floats it, a kiosk centres it), whatever the state property says.
+                m_filling = true;
+                out.push_back(SizeReaction::AskWorkArea);
+            }
+        } else if (m_state == State::Restored && m_fixedBorder && m_size != m_designed) {
+            // The window manager may still hold the drag, the pointer held still: ask once it is
+            // over; asked in its middle, the size would be overridden by the drag's next step.
+            out.push_back(happening.pointerHeld ? SizeReaction::StartSettling
+                                                : SizeReaction::AskDesignedSize);
+        } else if (m_state == State::Given && m_filling) {
+            out.push_back(
+                happening.pointerHeld ? SizeReaction::StartSettling : SizeReaction::AskWorkArea);
+        }
+        break;
+    case SizeHappening::Hidden:
+        m_state = State::Hidden;
+        break;
+    }
+    return out;
+}
+
+} // namespace vcl::windows

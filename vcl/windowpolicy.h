@@ -1,0 +1,170 @@
+// How the program's windows answer what the window manager and the person do to them: a screen
+// shown modally over the main window is minimized, restored and activated together with it, and a
+// form keeps the size it is meant to have. One state machine, free of Qt and of any display: it
+// takes what happened (a Happening) and answers with what to do (Reactions). The window system's
+// side feeds it (the X decoder on X, Qt's reports elsewhere) and the forms carry its answers out.
+//
+// Window managers differ in what they do and in the order they report it; what each does, and
+// what answers it, is in the table of windowquirks.md beside this file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vcl::windows {
+
+// The two windows that go together while a screen shows: the main window (the title screen) and
+// the screen shown modally over it.
+enum class Role { Main, Showing };
+
+enum class Timer {
+    HiddenAlone, // the showing screen hidden while the main window is up: follow when it ends
+    Reconcile, // after the program minimized the main window: look again once granted or not
+    SizeSettled, // a form's size has stayed still a moment: an edge drag or a placing is over
+};
+
+struct Happening
+{
+    enum Kind {
+        // The program's own doing.
+        ShowingStarted, // the program showed a screen modally over the main window
+        ShowingEnded, // the program hid it: the showing is over
+        // The window system's word.
+        Hidden, // the window manager hid the window (minimized or unmapped it)
+        Shown, // the window manager showed the window again (mapped it, or no longer minimized)
+        MainStateChanging, // the window manager wrote the main window's state, whatever it says
+        Focused, // the window manager gave the window the keyboard focus
+        Activated, // the window became the active one, as the toolkit reports it
+        Reached, // the person pressed on, typed into or asked to close the window
+        TimerEnded,
+    };
+    Kind kind;
+    Role role = Role::Main;
+    Timer timer = Timer::HiddenAlone;
+};
+
+enum class Reaction {
+    FollowMinimizing, // minimize the main window along with the showing screen (without
+                      // touching its other states: IceWM restores a window that is maximized
+                      // again while it is being minimized)
+    BringBack, // the showing screen restored, raised and active
+    BringBackForPerson, // so, and activated as the person's own action (a click's time)
+    StartHiddenAlone,
+    StopHiddenAlone,
+    StartReconcile,
+};
+
+// What the window system in use tells the program, which decides what a happening means.
+struct WindowSystemTraits
+{
+    // The window manager's own events are read (X): a minimize, a restore and the focus are
+    // followed by them, not by the toolkit's later report of a window's state.
+    bool watched = false;
+    // Activating a window is the compositor's, not the person's: it hands the keyboard to the
+    // main window when it minimizes the screen that shows, and says nothing else of it (Wayland).
+    bool activationIsCompositors = false;
+};
+
+// While a screen shows over the main window: follows a minimize of either, brings the showing
+// screen back when the main window is restored or reached for.
+class ShowingPolicy
+{
+public:
+    explicit ShowingPolicy(WindowSystemTraits traits)
+        : m_traits(traits)
+    {
+    }
+
+    std::vector<Reaction> handle(const Happening &happening);
+
+    // Named states, for the log and the tests.
+    enum class State {
+        Idle, // no screen shows
+        Placing, // shown by the program, not yet seen shown by the window manager
+        Up, // shows, the main window up
+        HiddenAlone, // hidden by the window manager while the main window is up
+        Following, // the program minimized the main window along with it
+        AllHidden, // the window manager hid the main window (and so the showing screen)
+    };
+    State state() const { return m_state; }
+    static const char *name(State state);
+
+private:
+    void hideShowing(std::vector<Reaction> &out);
+    void settle(std::vector<Reaction> &out);
+
+    WindowSystemTraits m_traits;
+    State m_state = State::Idle;
+    // Since the showing screen was hidden alone: shown again, and given the focus.
+    bool m_shownAgain = false;
+    bool m_focusedAgain = false;
+    bool m_showingHidden = false;
+};
+
+struct Size
+{
+    int width = 0;
+    int height = 0;
+    friend bool operator==(Size, Size) = default;
+};
+
+// What a form's size follows: a form whose layout asks for it maximized fills what the window
+// manager gives it, or the screen's work area where no maximize is granted; restored by the
+// person, a form of a fixed border keeps its designed size against edge drags.
+struct SizeHappening
+{
+    enum Kind {
+        Placed, // the program showed the form (asking for the maximized state if its layout does)
+        Resized, // the window's size as the window system set it
+        StateChanged, // the window system reports the window maximized, or not
+        TimerEnded, // SizeSettled
+        Hidden, // the program hid the form
+    };
+    Kind kind;
+    Size size {};
+    bool maximized = false; // StateChanged: what the window system says; Placed: what was asked
+    bool pointerHeld = false; // TimerEnded: a pointer button is held (a drag may go on)
+};
+
+enum class SizeReaction {
+    StartSettling, // look again once the size has stayed still a moment (an edge drag is over)
+    StartPlacing, // look again once the window manager has had its time to maximize the window
+    AskDesignedSize,
+    AskWorkArea, // the whole work area of the screen, as a maximized window has it
+};
+
+class SizePolicy
+{
+public:
+    // fixedBorder: the designed size is kept while restored (a form of a fixed border, where the
+    // program may size its windows). maximizing: the window system may
+    // maximize a window (false: no window manager at all, so none ever will).
+    SizePolicy(Size designed, bool fixedBorder, bool maximizing)
+        : m_designed(designed)
+        , m_fixedBorder(fixedBorder)
+        , m_maximizing(maximizing)
+    {
+    }
+
+    std::vector<SizeReaction> handle(const SizeHappening &happening);
+
+    enum class State {
+        Hidden,
+        Placing, // shown asking for the maximized state: the window manager has not answered
+        Given, // maximized, tiled or otherwise sized by the window manager: takes what it gets
+        Restored, // restored by the person: keeps the designed size
+    };
+    State state() const { return m_state; }
+    static const char *name(State state);
+
+private:
+    Size m_designed;
+    bool m_fixedBorder;
+    bool m_maximizing;
+    State m_state = State::Hidden;
+    Size m_size;
+    bool m_maximized = false;
+    bool m_filling = false; // maximized by the program itself: no window manager did
+};
+
+} // namespace vcl::windows

@@ -1,0 +1,196 @@
+#include "xdecoder.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <utility>
+
+namespace vcl::windows {
+
+namespace {
+
+    constexpr std::array<std::pair<XNotice::Kind, std::string_view>, 8> KindNames { {
+        { XNotice::Showed, "showed" },
+        { XNotice::Hid, "hid" },
+        { XNotice::Map, "map" },
+        { XNotice::Unmap, "unmap" },
+        { XNotice::WmState, "wm-state" },
+        { XNotice::FocusIn, "focus-in" },
+        { XNotice::Press, "press" },
+        { XNotice::TimerEnded, "timer" },
+    } };
+
+    constexpr std::array<std::pair<Timer, std::string_view>, 3> TimerNames { {
+        { Timer::HiddenAlone, "hidden-alone" },
+        { Timer::Reconcile, "reconcile" },
+        { Timer::SizeSettled, "size-settled" },
+    } };
+
+    template <typename Value, size_t N>
+    std::optional<Value> lookUp(
+        const std::array<std::pair<Value, std::string_view>, N> &names, std::string_view name)
+    {
+        for (const auto &[value, each] : names) {
+            if (each == name)
+                return value;
+        }
+        return std::nullopt;
+    }
+
+    template <typename Value, size_t N>
+    std::string_view nameOf(const std::array<std::pair<Value, std::string_view>, N> &names, Value v)
+    {
+        for (const auto &[value, each] : names) {
+            if (value == v)
+                return each;
+        }
+        return "?";
+    }
+
+    // Events carry the low 16 bits of a sequence number: compared as a difference, which holds
+    // across the wrap as long as the two are less than half the range apart.
+    bool before(std::uint16_t sequence, std::uint16_t other)
+    {
+        return std::int16_t(std::uint16_t(sequence - other)) < 0;
+    }
+
+} // namespace
+
+std::vector<std::string_view> wordsOf(std::string_view line)
+{
+    std::vector<std::string_view> result;
+    size_t start = 0;
+    while ((start = line.find_first_not_of(' ', start)) != std::string_view::npos) {
+        const size_t end = std::min(line.find(' ', start), line.size());
+        result.push_back(line.substr(start, end - start));
+        start = end;
+    }
+    return result;
+}
+
+std::string XNotice::text() const
+{
+    std::string line(nameOf(KindNames, kind));
+    if (kind == TimerEnded)
+        return line + " " + std::string(nameOf(TimerNames, timer));
+    if (kind != Hid)
+        line += role == Role::Main ? " main" : " showing";
+    if (kind == WmState)
+        line += iconic ? " iconic" : " normal";
+    if (kind == FocusIn)
+        line += byWindowManager ? " wm" : " pointer";
+    return line + " " + std::to_string(sequence);
+}
+
+std::optional<XNotice> XNotice::parse(std::string_view line)
+{
+    const std::vector<std::string_view> word = wordsOf(line.substr(0, line.find('#')));
+    if (word.empty())
+        return std::nullopt;
+    const std::optional<Kind> kind = lookUp(KindNames, word[0]);
+    if (!kind)
+        return std::nullopt;
+    XNotice notice { *kind };
+    if (*kind == TimerEnded) {
+        const std::optional<Timer> timer
+            = word.size() == 2 ? lookUp(TimerNames, word[1]) : std::nullopt;
+        if (!timer)
+            return std::nullopt;
+        notice.timer = *timer;
+        return notice;
+    }
+    size_t next = 1;
+    if (*kind != Hid) {
+        if (word.size() <= next || (word[next] != "main" && word[next] != "showing"))
+            return std::nullopt;
+        notice.role = word[next++] == "main" ? Role::Main : Role::Showing;
+    }
+    if (*kind == WmState || *kind == FocusIn) {
+        if (word.size() <= next)
+            return std::nullopt;
+        const std::string_view detail = word[next++];
+        if (*kind == WmState && (detail == "iconic" || detail == "normal"))
+            notice.iconic = detail == "iconic";
+        else if (*kind == FocusIn && (detail == "wm" || detail == "pointer"))
+            notice.byWindowManager = detail == "wm";
+        else
+            return std::nullopt;
+    }
+    if (word.size() != next + 1)
+        return std::nullopt;
+    const std::string_view number = word[next];
+    const auto [end, error]
+        = std::from_chars(number.data(), number.data() + number.size(), notice.sequence);
+    if (error != std::errc() || end != number.data() + number.size())
+        return std::nullopt;
+    return notice;
+}
+
+XDecoder::Decoded XDecoder::decode(const XNotice &notice)
+{
+    Decoded out;
+    const auto happen = [&](Happening::Kind kind, Role role) {
+        out.happenings.push_back({ kind, role });
+    };
+    switch (notice.kind) {
+    case XNotice::Showed:
+        m_showing = true;
+        m_shownAt = notice.sequence;
+        m_showingUnmapped = false;
+        happen(Happening::ShowingStarted, Role::Showing);
+        return out;
+    case XNotice::Hid:
+        m_showing = false;
+        happen(Happening::ShowingEnded, Role::Showing);
+        return out;
+    case XNotice::TimerEnded:
+        out.happenings.push_back({ Happening::TimerEnded, Role::Main, notice.timer });
+        return out;
+    default:
+        break;
+    }
+    if (!m_showing)
+        return out;
+    // Sent before the program showed the screen: an earlier showing's (its own hide), not the
+    // window manager's doing to this one.
+    if (notice.role == Role::Showing && before(notice.sequence, m_shownAt))
+        return out;
+    const bool main = notice.role == Role::Main;
+    bool &unmapped = main ? m_mainUnmapped : m_showingUnmapped;
+    switch (notice.kind) {
+    case XNotice::Map:
+        unmapped = false;
+        happen(Happening::Shown, notice.role);
+        break;
+    case XNotice::Unmap:
+        unmapped = true;
+        happen(Happening::Hidden, notice.role);
+        break;
+    case XNotice::WmState:
+        // A compositing window manager (mutter) minimizes a window without unmapping it.
+        if (main)
+            happen(Happening::MainStateChanging, Role::Main);
+        if (notice.iconic)
+            happen(Happening::Hidden, notice.role);
+        else if (!unmapped)
+            happen(Happening::Shown, notice.role);
+        break;
+    case XNotice::FocusIn:
+        if (main) {
+            // Window managers give the focus to the screen that shows themselves when the person
+            // activates the main window; a click there is followed as the person's.
+            out.keepFromToolkit = true;
+        } else if (notice.byWindowManager) {
+            happen(Happening::Focused, Role::Showing);
+        }
+        break;
+    case XNotice::Press:
+        happen(Happening::Reached, notice.role);
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+} // namespace vcl::windows
