@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "exitcodes.h"
+#include "translation.h"
 #include "unit1.h"
 #include "unit3.h"
 #include "unitv2.h"
@@ -17,6 +18,8 @@ void StartUp(int &argc, char **argv)
     Application->Initialize(argc, argv);
     Application->SetIcon(MainIcon, LargeIcons);
     Application->SetDesktopEntry(TAVROLI_APP_ID);
+    // Before the forms, whose layouts' texts it translates.
+    vcl::loadTranslation(TAVROLI_TRANSLATIONS, "tavroli-bushema");
     Application->CreateForm(Form1); // the first form becomes the main window
     Application->CreateForm(Form2);
     Application->CreateForm(Form3);

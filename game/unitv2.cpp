@@ -15,51 +15,49 @@ namespace {
 
 constexpr int PenWidth = 7; // the frame, the grid and every mark
 
-std::string_view resultText(Result result)
+AnsiString resultText(Result result)
 {
     switch (result) {
     case Result::PersonWon:
-        return PlayerWon;
+        return vcl::tr(PlayerWon);
     case Result::ComputerWon:
-        return ComputerWon;
+        return vcl::tr(ComputerWon);
     case Result::Draw:
-        return Draw;
+        return vcl::tr(Draw);
     case Result::None:
         break;
     }
     return {};
 }
 
-// The screen reader's words.
-constexpr vcl::AnsiText BoardName = "Игровое поле";
-constexpr vcl::AnsiText ComputerSays = "Компьютер: ";
-constexpr vcl::AnsiText YourMark = "Ваш знак: ";
-constexpr vcl::AnsiText YourMove = ", ваш ход";
-constexpr vcl::AnsiText RowWord = "Строка ";
-constexpr vcl::AnsiText RowInSentence = "строка ";
-constexpr vcl::AnsiText ColumnWord = ", столбец ";
-constexpr vcl::AnsiText CrossName = "крестик";
-constexpr vcl::AnsiText NoughtName = "нолик";
-constexpr vcl::AnsiText BlankName = "пусто";
+// The screen reader's words. Rows and columns count from 1, as the person counts them.
+constexpr auto BoardName = vcl::TranslatableText("TForm2", "Игровое поле");
+//: a cell of the board: %1 its row, %2 its column, %3 its mark or "пусто"
+constexpr auto CellName = vcl::TranslatableText("TForm2", "Строка %1, столбец %2: %3");
+//: the computer's move: %1 its mark, %2 the row, %3 the column
+constexpr auto ComputersMove
+    = vcl::TranslatableText("TForm2", "Компьютер: %1, строка %2, столбец %3");
+//: when the board opens on a game in play: %1 the person's mark
+constexpr auto YourMarkYourMove = vcl::TranslatableText("TForm2", "Ваш знак: %1, ваш ход");
+//: when the board opens on a finished game: %1 the person's mark; its result follows
+constexpr auto YourMark = vcl::TranslatableText("TForm2", "Ваш знак: %1");
+constexpr auto CrossName = vcl::TranslatableText("TForm2", "крестик");
+constexpr auto NoughtName = vcl::TranslatableText("TForm2", "нолик");
+//: a free cell
+constexpr auto BlankName = vcl::TranslatableText("TForm2", "пусто");
 
 AnsiString markName(Mark mark)
 {
-    return AnsiString(mark == Mark::Cross ? std::string_view(CrossName)
-            : mark == Mark::Nought        ? std::string_view(NoughtName)
-                                          : std::string_view(BlankName));
-}
-
-// "строка 1, столбец 3": rows and columns from 1, as the person counts them.
-AnsiString place(std::string_view row, Cell cell)
-{
-    return AnsiString(row) + std::to_string(cell.row + 1) + AnsiString(ColumnWord)
-        + std::to_string(cell.column + 1);
+    return mark == Mark::Cross ? vcl::tr(CrossName)
+        : mark == Mark::Nought ? vcl::tr(NoughtName)
+                               : vcl::tr(BlankName);
 }
 
 // "Компьютер: крестик, строка 1, столбец 3"
 AnsiString computersMark(Mark mark, Cell cell)
 {
-    return AnsiString(ComputerSays) + markName(mark) + ", " + place(RowInSentence, cell);
+    return vcl::arg(vcl::tr(ComputersMove),
+        { markName(mark), std::to_string(cell.row + 1), std::to_string(cell.column + 1) });
 }
 
 } // namespace
@@ -78,7 +76,7 @@ TForm2::TForm2(TComponent *Owner)
 
     // The board for the keys and the screen reader, from the game, never from the picture.
     // Created first, it follows the buttons in the tab order, which wraps round.
-    PaintBox1->SetCells({ BoardSize, BoardSize, AnsiString(BoardName),
+    PaintBox1->SetCells({ BoardSize, BoardSize, vcl::tr(BoardName),
         // The box measures itself: the cursor's frame is taken off it also while the screen is
         // being destroyed, after the form's own part is gone.
         [box = PaintBox1](int row, int column) {
@@ -190,7 +188,9 @@ bool TForm2::PlayCell(Cell cell)
 
 AnsiString TForm2::DescribeCell(Cell cell) const
 {
-    return place(RowWord, cell) + ": " + markName(GameState.board().at(cell));
+    return vcl::arg(vcl::tr(CellName),
+        { std::to_string(cell.row + 1), std::to_string(cell.column + 1),
+            markName(GameState.board().at(cell)) });
 }
 
 // When the board screen opens: the computer's opening cross, if it made one, and the person's
@@ -202,8 +202,9 @@ void TForm2::AnnounceOpening()
         if (GameState.board().at(cell) == GameState.ComputerMark())
             text += computersMark(GameState.ComputerMark(), cell) + ". ";
     }
-    text += AnsiString(YourMark) + markName(GameState.PlayerMark());
-    text += GameState.over() ? ". " + Label1->Caption() : AnsiString(YourMove);
+    const AnsiString mark = markName(GameState.PlayerMark());
+    text += GameState.over() ? vcl::arg(vcl::tr(YourMark), { mark }) + ". " + Label1->Caption()
+                             : vcl::arg(vcl::tr(YourMarkYourMove), { mark });
     vcl::announce(this, text);
 }
 
@@ -214,7 +215,7 @@ void TForm2::AnnounceTurn(const Turn &turn)
     if (turn.reply)
         text = computersMark(GameState.ComputerMark(), *turn.reply);
     if (turn.result != Result::None)
-        text += (text.empty() ? "" : ". ") + AnsiString(resultText(turn.result));
+        text += (text.empty() ? "" : ". ") + resultText(turn.result);
     vcl::announce(this, text);
 }
 

@@ -4,14 +4,17 @@
 
 #include "forms.h"
 #include "game.h"
+#include "translation.h"
 
 // The pens of the board: its frame and grid, and every mark of either side.
 constexpr TColor BoardLinesColour = clPurple;
 constexpr TColor MarksColour = clGreen;
 
-constexpr vcl::AnsiText PlayerWon = "ПОЗДРАВЛЯЮ, ВЫ ВЫИГРАЛИ!!!";
-constexpr vcl::AnsiText ComputerWon = "ИЗВИНИТЕ, Я ВЫИГРАЛА!";
-constexpr vcl::AnsiText Draw = "НИЧЬЯ!";
+// The result messages, drawn over the board from the result label's corner: a translation must
+// be no wider than the first of them.
+constexpr auto PlayerWon = vcl::TranslatableText("TForm2", "ПОЗДРАВЛЯЮ, ВЫ ВЫИГРАЛИ!!!");
+constexpr auto ComputerWon = vcl::TranslatableText("TForm2", "ИЗВИНИТЕ, Я ВЫИГРАЛА!");
+constexpr auto Draw = vcl::TranslatableText("TForm2", "НИЧЬЯ!");
 
 class TForm2 : public TForm
 {

@@ -278,4 +278,31 @@ ParseResult parse(std::string_view text)
     return result;
 }
 
+std::vector<ShownText> shownTexts(const Object &form)
+{
+    std::string name;
+    for (const Property &property : form.properties) {
+        if (const auto *caption = std::get_if<std::string>(&property.value);
+            caption && property.name == "Caption")
+            name = *caption;
+    }
+    std::vector<ShownText> texts;
+    for (const Object &component : form.children) {
+        for (const Property &property : component.properties) {
+            if (const auto *caption = std::get_if<std::string>(&property.value); caption
+                && property.name == "Caption" && component.className == "TLabel"
+                && *caption != component.name && name.find(*caption) == std::string::npos)
+                texts.push_back({ component.name, *caption });
+            if (const auto *lines = std::get_if<StringList>(&property.value);
+                lines && property.name == "Lines.Strings" && component.className == "TMemo") {
+                std::string text;
+                for (const std::string &line : lines->items)
+                    text += (&line == &lines->items.front() ? "" : "\n") + line;
+                texts.push_back({ component.name, text });
+            }
+        }
+    }
+    return texts;
+}
+
 } // namespace vcl::dfm

@@ -48,4 +48,16 @@ struct ParseResult
 
 ParseResult parse(std::string_view text);
 
+// A text that a layout shows the person, and so the translations translate: a label's caption,
+// or a text box's lines as one text, one line after another. Not among them: the forms' caption,
+// which is the program's name, a label's caption that is a piece of that name or the designer's
+// default (the component's own name, which the program replaces before it shows it), and the
+// buttons' captions, English in the original as the class library's own captions are.
+struct ShownText
+{
+    std::string component;
+    std::string text; // as stored: Windows-1251
+};
+std::vector<ShownText> shownTexts(const Object &form);
+
 } // namespace vcl::dfm

@@ -6,6 +6,7 @@
 #include "dfm.h"
 #include "fonts.h"
 #include "forms.h"
+#include "translation.h"
 
 #include <algorithm>
 
@@ -424,6 +425,24 @@ std::vector<QWidget *> tabOrder(
     return order;
 }
 
+// The texts the layout shows, in the person's language: looked up by the form's class as context
+// and the component's name, as the translations hold them.
+void translateTexts(const vcl::dfm::Object &root, const std::vector<QWidget *> &controls)
+{
+    for (const vcl::dfm::ShownText &shown : vcl::dfm::shownTexts(root)) {
+        const QString text = vcl::translate(root.className.c_str(),
+            vcl::fromWindows1251(shown.text).toUtf8().constData(), shown.component.c_str());
+        for (QWidget *control : controls) {
+            if (control->objectName() != QLatin1String(shown.component.c_str()))
+                continue;
+            if (auto *label = dynamic_cast<TLabel *>(control))
+                label->setText(text); // its box stays as the layout gives it
+            if (auto *memo = dynamic_cast<TMemo *>(control))
+                memo->SetLines(text.split(QLatin1Char('\n')));
+        }
+    }
+}
+
 } // namespace
 
 void TForm::LoadLayout(std::string_view layout, const std::vector<TFieldBinding> &fields,
@@ -437,6 +456,8 @@ void TForm::LoadLayout(std::string_view layout, const std::vector<TFieldBinding>
         adopt(controls.back());
     }
     requireFields(root, fields);
+    if (vcl::translating())
+        translateTexts(root, controls);
     SetTabOrder(tabOrder(root, controls));
     applyBorderStyle();
 }

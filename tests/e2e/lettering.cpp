@@ -156,11 +156,13 @@ std::vector<std::pair<std::string_view, QRect>> allLetters()
             letters(
                 title.label, title.label->text(), layoutBox("Form1", title.component), notYellow));
     }
+    // In the language the program speaks under the locale the tool runs in.
     const struct
     {
         std::string_view name;
-        std::string_view message;
-    } results[] = { { "won", PlayerWon }, { "lost", ComputerWon }, { "draw", Draw } };
+        AnsiString message;
+    } results[] = { { "won", vcl::tr(PlayerWon) }, { "lost", vcl::tr(ComputerWon) },
+        { "draw", vcl::tr(Draw) } };
     for (const auto &result : results) {
         // Sized to its message, the label keeps only its corner.
         found.emplace_back(result.name,

@@ -45,7 +45,8 @@ binary=$work/root/usr/games/tavroli-bushema
 for file in usr/games/tavroli-bushema usr/share/man/man6/tavroli-bushema.6.gz \
     usr/share/doc/tavroli-bushema/copyright usr/share/applications/$app_id.desktop \
     usr/share/metainfo/$app_id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$app_id.svg \
-    usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$app_id.png; do
+    usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$app_id.png \
+    usr/share/tavroli-bushema/translations/tavroli-bushema_en.qm; do
     [[ -f $work/root/$file ]] || fail "$file is not in the package"
 done
 for icon in "$work"/root/usr/share/icons/hicolor/*x*/apps/"$app_id".png; do
