@@ -4,10 +4,11 @@ set -euo pipefail
 
 xvfb_pid=
 wm_pid=
+wm_log=
 app_pid=
 
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL: ${journey_said:-}$*" >&2
     if [[ -n ${DISPLAY:-} ]]; then
         import -window root "$ARTIFACTS/failure-${TEST_NAME:-e2e}.png" 2>/dev/null || true
     fi
@@ -33,10 +34,12 @@ wait_for() {
 # Device pixels to a pixel of the layout: Qt's scale factor, as the program runs under it.
 SCALE=${SCALE:-${QT_SCALE_FACTOR:-1}}
 
-# The window manager of the journeys: openbox unless WM names another (mutter, kwin, xfwm4, or
-# mutter-wayland: mutter as a Wayland compositor in a window of the X server, the program its
-# Wayland client). Each runs in a session of its own under a temporary folder: its home, runtime
-# and configuration folders, so that nothing is written to the user's.
+# The window manager of the journeys: openbox unless WM names another. On X: mutter, kwin, xfwm4,
+# i3, icewm, fluxbox, muffin, marco, or none (no window manager at all, as in a kiosk or an xinit
+# session). On Wayland, each compositor's output a window of the X server, the program its Wayland
+# client: mutter-wayland, gnome-shell-wayland, kwin-wayland, sway and cage. Each runs in a session
+# of its own under a temporary folder: its home, runtime and configuration folders, so that
+# nothing is written to the user's.
 WM=${WM:-openbox}
 # The test's screenshots and logs, in a folder of its own (ctest names one for each test): tests
 # run side by side, and the waits compare scratch screenshots of the test's own screen.
@@ -48,6 +51,8 @@ export HOME=$session/home XDG_RUNTIME_DIR=$session/runtime XDG_CONFIG_HOME=$sess
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP
+# The desktops' settings in memory: the defaults, whatever the user's settings say.
+export GSETTINGS_BACKEND=memory
 
 cleanup() {
     local pid
@@ -66,30 +71,88 @@ cleanup() {
 }
 group_ended() { ! kill -0 -- "-$1" 2>/dev/null; }
 trap cleanup EXIT
-# A command that fails outside a check ends the script (set -e) without a word: say which, and
-# where. Failures inside subshells are a check's own (a poll that has not yet passed, say).
+# A command that fails outside a check ends the script (set -e), or the journey, without a word:
+# say which, and where. Failures inside subshells below a journey's are a check's own (a poll that
+# has not yet passed, say).
+journey_level=0
 said_failure() {
-    ((BASH_SUBSHELL)) || echo "FAIL: \"$BASH_COMMAND\" ended with $1 (line $2 of ${3##*/})" >&2
+    ((BASH_SUBSHELL > journey_level)) ||
+        echo "FAIL: \"$BASH_COMMAND\" ended with $1 (line $2 of ${3##*/})" >&2
 }
 set -E
 trap 'said_failure $? $LINENO "${BASH_SOURCE[0]}"' ERR
+
+# Runs journeys one after the other under the one window manager session, each as the command $1
+# with the journey's name, in a subshell of its own: a journey's failure ends the journey and the
+# program it started (and whatever it put in journey_pids), and the next one starts. Fails once
+# all have run if any failed, and names them.
+journey_pids=()
+run_journeys() {
+    local run=$1 name status failed=() journey_said=
+    shift
+    for name in "$@"; do
+        (($# == 1)) || journey_said="$name: "
+        trap - ERR
+        set +e
+        (
+            set -e
+            trap 'said_failure $? $LINENO "${BASH_SOURCE[0]}"' ERR
+            trap end_journey EXIT
+            journey_level=$BASH_SUBSHELL
+            TEST_NAME=$name "$run" "$name"
+            echo "ok: $name"
+        )
+        status=$?
+        set -e
+        trap 'said_failure $? $LINENO "${BASH_SOURCE[0]}"' ERR
+        ((status == 0)) || failed+=("$name")
+    done
+    if ((${#failed[@]})); then
+        (($# == 1)) || echo "FAIL: under $WM, ${#failed[@]} of $# journeys failed: ${failed[*]}" >&2
+        exit 1
+    fi
+}
+
+end_journey() {
+    local pid
+    for pid in "$app_pid" "${journey_pids[@]}"; do
+        [[ -n $pid ]] || continue
+        kill "$pid" 2>/dev/null || true
+        kill -CONT "$pid" 2>/dev/null || true # a journey may have stopped the program
+        wait "$pid" 2>/dev/null || true
+    done
+}
 
 # Starts a virtual X server and a window manager on it, and exports DISPLAY. Either may fail to
 # come up on a loaded machine (the server losing a race for a display number, the window manager
 # dying early): each is tried three times, and a failure shows what they printed.
 start_x() {
     local attempt logs=$ARTIFACTS/${TEST_NAME:-e2e}
+    wm_log=$logs-$WM.log
     for attempt in 1 2 3; do
         start_server "$logs-xvfb.log" && break
         ((attempt < 3)) || fail "the X server did not start: $(tail -n 5 "$logs-xvfb.log")"
     done
     for attempt in 1 2 3; do
-        start_wm >"$logs-$WM.log" 2>&1
+        start_wm >"$wm_log" 2>&1
         wait_for 30 wm_settled || true
         if wm_running >/dev/null 2>&1; then
-            # Not a failure of the program's: the journey's own waits judge its windows.
-            [[ $WM == *-wayland ]] || wm_takes_windows ||
-                echo "note: the window manager $WM did not activate a probe window in 10 s" >&2
+            if on_wayland; then
+                # An absolute path: sway's and cage's sockets lie in their user's runtime folder.
+                WAYLAND_DISPLAY=$(wayland_socket)
+                export WAYLAND_DISPLAY
+                if [[ $WM == sway ]]; then
+                    SWAYSOCK=$(echo "$compositor_runtime"/sway-ipc.*.sock)
+                    export SWAYSOCK
+                elif [[ $WM == gnome-shell-wayland ]]; then
+                    wait_for 30 overview_closed || fail "GNOME Shell's overview did not close"
+                    wait_for_still
+                fi
+            elif [[ $WM != none ]]; then
+                # Not a failure of the program's: the journey's own waits judge its windows.
+                wm_takes_windows ||
+                    echo "note: the window manager $WM did not activate a probe window in 10 s" >&2
+            fi
             return 0
         fi
         kill -- "-$wm_pid" 2>/dev/null || true
@@ -98,31 +161,152 @@ start_x() {
     fail "the window manager $WM did not start: $(tail -n 5 "$logs-$WM.log")"
 }
 
-# Starts the window manager in a process group of its own, in wm_pid.
+# The journeys' desktop runs natively on Wayland.
+on_wayland() { [[ $WM == *-wayland || $WM == sway || $WM == cage ]]; }
+
+# Starts the window manager in a process group of its own, in wm_pid; with none, nothing.
 start_wm() {
     local command
     case $WM in
+    none) return 0 ;;
     openbox) command=(openbox) ;;
     mutter) command=(dbus-run-session -- mutter --x11 --replace --sm-disable) ;;
     kwin) command=(dbus-run-session -- kwin_x11 --replace) ;;
     xfwm4) command=(dbus-run-session -- xfwm4 --replace) ;;
+    # Without a configuration of the user's, i3 starts a wizard that asks for one, and a bar.
+    i3)
+        mkdir -p "$XDG_CONFIG_HOME/i3"
+        grep -v '^exec' /etc/i3/config | sed '/^bar {/,/^}/d' >"$XDG_CONFIG_HOME/i3/config"
+        command=(i3)
+        ;;
+    # Their task bars with the task list, without a clock or a load meter: the waits for a
+    # screen that holds still look at the whole screen.
+    icewm)
+        mkdir -p "$HOME/.icewm"
+        printf '%s=0\n' TaskBarShowClock TaskBarShowCPUStatus TaskBarShowNetStatus \
+            TaskBarShowMEMStatus TaskBarShowMailboxStatus TaskBarShowAPMStatus >"$HOME/.icewm/preferences"
+        command=(env "ICEWM_PRIVCFG=$HOME/.icewm" icewm)
+        ;;
+    fluxbox)
+        mkdir -p "$HOME/.fluxbox"
+        echo 'session.screen0.toolbar.tools: prevworkspace, workspacename, nextworkspace, iconbar' \
+            >"$HOME/.fluxbox/init"
+        # Its style's wallpaper needs a program to set it, and a window says so when none is there.
+        echo 'background: none' >"$HOME/.fluxbox/overlay"
+        command=(fluxbox)
+        ;;
+    # Each aborts at start without its desktop's settings schemas (Cinnamon's, MATE's).
+    muffin) command=(dbus-run-session -- muffin --replace) ;;
+    marco) command=(dbus-run-session -- marco --replace) ;;
     mutter-wayland)
         export WAYLAND_DISPLAY=tavroli-mutter
         command=(env MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 dbus-run-session -- mutter --wayland
             --nested --no-x11 "--wayland-display=$WAYLAND_DISPLAY")
         ;;
+    # GNOME Shell ends at start without a system bus, which its login manager client asks for: a
+    # private one stands in for it.
+    # Its notices of the session (no display manager, a privileged user) stay over the windows'
+    # tops while no one touches the keyboard: its settings in a file of the session's, without
+    # notices.
+    gnome-shell-wayland)
+        export WAYLAND_DISPLAY=tavroli-gnome-shell
+        mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+        printf '[org/gnome/desktop/notifications]\nshow-banners=false\n' \
+            >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+        command=(env MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 GSETTINGS_BACKEND=keyfile
+            "${with_buses[@]}" gnome-shell --nested
+            --wayland --no-x11 "--wayland-display=$WAYLAND_DISPLAY")
+        ;;
+    # kwin_wayland carries a file capability (to raise its scheduling priority), and a program
+    # that does cannot start here: a copy of it carries none.
+    kwin-wayland)
+        export WAYLAND_DISPLAY=tavroli-kwin
+        cp /usr/bin/kwin_wayland "$session/kwin_wayland"
+        command=("${with_buses[@]}" "$session/kwin_wayland" --x11-display "$DISPLAY"
+            --socket "$WAYLAND_DISPLAY" --width 1024 --height 768)
+        ;;
+    sway | cage) compositor_as_user ;;
     *) fail "unknown window manager $WM" ;;
     esac
     setsid "${command[@]}" &
     wm_pid=$!
 }
 
+# Runs a command with a session bus of its own and a system bus standing in for the machine's,
+# both in its process group; a journey talks to the desktop on $desktop_bus.
+# shellcheck disable=SC2016 # the inner shell expands them
+with_buses=(bash -c 'for bus in system session; do
+        dbus-daemon --session --nofork --nopidfile --address="unix:path=$0/$bus-bus" &
+    done
+    until [[ -S $0/system-bus && -S $0/session-bus ]]; do sleep 0.05; done
+    DBUS_SYSTEM_BUS_ADDRESS=unix:path=$0/system-bus DBUS_SESSION_BUS_ADDRESS=unix:path=$0/session-bus \
+        exec "$@"' "$session")
+desktop_bus=unix:path=$session/session-bus
+
+# GNOME Shell opens its overview once it has started, which keeps the keyboard from windows; a
+# person closes it. It says so in its log.
+overview_closed() {
+    grep -q 'GNOME Shell started' "$wm_log" || return 1
+    dbus-send "--bus=$desktop_bus" --print-reply --dest=org.gnome.Shell /org/gnome/Shell \
+        org.freedesktop.DBus.Properties.Set string:org.gnome.Shell string:OverviewActive \
+        variant:boolean:false || return 1
+    dbus-send "--bus=$desktop_bus" --print-reply --dest=org.gnome.Shell /org/gnome/Shell \
+        org.freedesktop.DBus.Properties.Get string:org.gnome.Shell string:OverviewActive |
+        grep -q 'boolean false'
+}
+
+# sway and cage refuse to run as root: there, they run as a user of their own (created if
+# missing), in a runtime folder that user owns; root, the program's user, reaches their sockets
+# all the same. Both draw without a GPU into a window of the X server. cage shows one program
+# and ends with it: its own is one that waits, and the program joins it as a second client.
+compositor_as_user() {
+    local user=tavroli-desktop run=()
+    compositor_home=$session/compositor
+    compositor_runtime=$compositor_home/runtime
+    mkdir -p "$compositor_home/config/sway" "$compositor_runtime"
+    # sway's own defaults, without its bar and the session's extras: a wallpaper that Debian
+    # ships apart (sway names it a configuration error, in a bar over the windows) and Xwayland.
+    {
+        sed -e '/^bar {/,/^}/d' -e '/^output .* bg /d' -e '/^include /d' /etc/sway/config
+        echo "xwayland disable"
+    } >"$compositor_home/config/sway/config"
+    chmod 700 "$compositor_runtime"
+    if ((EUID == 0)); then
+        id -u "$user" >/dev/null 2>&1 ||
+            useradd --system --user-group --no-create-home --shell /usr/sbin/nologin "$user" ||
+            id -u "$user" >/dev/null # another test created it meanwhile
+        chmod 711 "$session"
+        chown -R "$user:$user" "$compositor_home"
+        run=(setpriv "--reuid=$user" "--regid=$user" --clear-groups)
+    fi
+    local program=(sway)
+    [[ $WM == cage ]] && program=(cage -- sleep infinity)
+    command=("${run[@]}" env "HOME=$compositor_home" "XDG_RUNTIME_DIR=$compositor_runtime"
+        "XDG_CONFIG_HOME=$compositor_home/config" WLR_BACKENDS=x11 WLR_RENDERER=pixman
+        WLR_X11_OUTPUTS=1 "${program[@]}")
+}
+
+# The path of the compositor's Wayland socket, once it listens.
+wayland_socket() {
+    local socket
+    case $WM in
+    sway | cage)
+        for socket in "$compositor_runtime"/wayland-*; do
+            [[ -S $socket ]] && echo "$socket" && return 0
+        done
+        return 1
+        ;;
+    *) test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" && echo "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ;;
+    esac
+}
+
 # The window manager runs and is ready for windows: it named itself on the root window, or (a
-# Wayland compositor) its socket is there.
+# Wayland compositor) its socket is there. With none, the X server is all there is.
 wm_running() {
+    [[ $WM == none ]] && return 0
     kill -0 "$wm_pid" || return 1
-    if [[ $WM == *-wayland ]]; then
-        test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+    if on_wayland; then
+        wayland_socket && { [[ $WM != sway ]] || compgen -G "$compositor_runtime/sway-ipc.*.sock"; }
     else
         wmctrl -m
     fi
@@ -255,16 +439,27 @@ load_facts() {
     facts_loaded=1
 }
 
+# The active window. With no window manager, none names one: the window that holds the keyboard
+# focus, if any (X's PointerRoot, the keys going to whichever window is under the pointer, is none).
+active_window() {
+    if [[ $WM == none ]]; then
+        local focus
+        focus=$(xdotool getwindowfocus 2>/dev/null) && ((focus > 1)) && echo "$focus"
+    else
+        xdotool getactivewindow 2>/dev/null
+    fi
+}
+
 active_window_is_ours() {
     local window
-    window=$(xdotool getactivewindow 2>/dev/null) || return 1
+    window=$(active_window) || return 1
     [[ $(xdotool getwindowname "$window") == "$caption" ]]
 }
 
 # What a failure says of the windows: the active one, and ours with their names and map states.
 active_window_said() {
     local window
-    window=$(xdotool getactivewindow 2>/dev/null) || {
+    window=$(active_window) || {
         echo none
         return
     }
@@ -331,6 +526,19 @@ wait_for_screen() {
 
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 
+# A condition holds for the given seconds, looked at every 50 ms: a state that a window manager
+# or the program might undo a moment later (a minimized window brought back, say). Fails at the
+# first look at which it does not hold.
+holds() {
+    local seconds=$1
+    shift
+    local end=$((${EPOCHREALTIME//[!0-9]/} + seconds * 1000000))
+    while ((${EPOCHREALTIME//[!0-9]/} < end)); do
+        "$@" >/dev/null 2>&1 || return 1
+        sleep 0.05
+    done
+}
+
 # Waits for the program to end and checks its exit code.
 expect_exit() {
     local expected=$1 code=0
@@ -368,11 +576,11 @@ screenshot() {
 ox=0
 oy=0
 find_origin() {
-    read -r ox oy _ < <(window_box "$(xdotool getactivewindow)") || fail "no window is active"
+    read -r ox oy _ < <(window_box "$(active_window)") || fail "no window is active"
 }
 
 client_size() {
-    window_box "$(xdotool getactivewindow)" | cut -d' ' -f3,4
+    window_box "$(active_window)" | cut -d' ' -f3,4
 }
 
 # A window's client area on the screen: "x y width height". Nothing without a window (xwininfo
