@@ -1,25 +1,20 @@
 #!/usr/bin/env bash
 # The real binary away from X under a window manager: with no display to start on, and natively
-# under a Wayland compositor (weston headless, mutter nested in Xvfb): ./platforms.sh BINARY JOURNEY
+# under a Wayland compositor (weston headless; mutter, unless WM names another Wayland desktop,
+# nested in Xvfb): ./platforms.sh BINARY JOURNEY...
+# Several journeys run one after the other under one compositor session, as in journeys.sh.
 set -euo pipefail
 APP=$1
-TEST_NAME=$2
+shift
+TEST_NAME=$1
+(($# == 1)) || TEST_NAME=${WM:-wayland}
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 load_facts
-log=$ARTIFACTS/$TEST_NAME.log
 # A session's runtime folder, where Wayland sockets live.
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
-pids=()
-end_session() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    rm -rf "$runtime"
-}
-trap 'cleanup; end_session' EXIT
+trap 'cleanup; rm -rf "$runtime"' EXIT
 
 # Runs the binary in a session with no display but what the arguments set; only in a subshell.
 in_session() {
@@ -27,220 +22,408 @@ in_session() {
         XDG_RUNTIME_DIR="$runtime" "$@"
 }
 
-case $TEST_NAME in
-no-display)
-    # No X server, no Wayland compositor, or a platform that cannot start: one line that says so,
-    # and exit code 4, never Qt's abort.
-    for setting in "DISPLAY=" "DISPLAY=:4000" "WAYLAND_DISPLAY=no-such-socket" \
-        "XDG_SESSION_TYPE=wayland" "QT_QPA_PLATFORM=wayland" "QT_QPA_PLATFORM=xcb" \
-        "QT_QPA_PLATFORM=no-such-platform"; do
-        code=0
-        said=$(in_session "$setting" "$APP" 2>&1) || code=$?
-        echo "$setting: exit code $code: $said" >>"$log"
-        ((code == ExitNoDisplay)) || fail "with $setting: exit code $code, expected $ExitNoDisplay"
-        [[ $said == "tavroli-bushema: no display found;"* && $said != *$'\n'* ]] ||
-            fail "with $setting it said: $said"
-    done
-    ;;
-wayland)
-    # Natively under a compositor (no X server in reach): the title screen asks to be maximized
-    # and gets the output's whole work area, under the desktop entry's id, and the program ends
-    # cleanly when the session does.
-    XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=tavroli --width=1024 --height=768 \
-        --idle-time=0 --no-config >"$ARTIFACTS/weston.log" 2>&1 &
-    pids+=($!)
-    wait_for 30 test -S "$runtime/tavroli" || fail "weston did not start"
-    in_session WAYLAND_DISPLAY=tavroli WAYLAND_DEBUG=client "$APP" >"$log" 2>&1 &
-    app=$!
-    pids+=("$app")
-    # The protocol as the program's side of it sees it: its window asks for the maximized
-    # state, is configured with it (a state and the output's width), and draws at that size.
-    maximized() {
-        grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$log" &&
-            grep -Eq 'xdg_toplevel@[0-9]+\.configure\(1024, [0-9]+, array\[[1-9]' "$log" &&
-            grep -Eq 'create_buffer\(new id wl_buffer@[0-9]+, [0-9]+, 1024, ' "$log"
-    }
-    wait_for 60 maximized || fail "the title screen did not show maximized (see $log)"
-    size=$(grep -Eo 'xdg_toplevel@[0-9]+\.configure\(1024, [0-9]+' "$log" | tail -1)
-    height=${size##* }
-    ((height > 600)) || fail "the maximized window is only $height pixels high"
-    grep -q 'set_app_id("io.github.tavroli.Bushema")' "$log" ||
-        fail "the window does not name the desktop entry (see $log)"
-    kill -TERM "$app"
-    code=0
-    wait "$app" || code=$?
-    ((code == ExitNormally)) || fail "exit code $code after the session asked it to end, expected $ExitNormally"
-    ;;
-mutter-wayland)
-    # Natively under mutter as a Wayland compositor, its output a window of an X server that
-    # xdotool drives: the title screen asks to be maximized and is; Enter opens the board,
-    # which belongs to the title screen; Esc reaches the board and ends the program.
-    WM=mutter-wayland
-    start_x
+# The program's side of the Wayland protocol, as it writes it (WAYLAND_DEBUG=client), in $log.
+start_wayland_app() {
+    : >"$log"
     QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$APP" >"$log" 2>&1 &
     app_pid=$!
-    mapped_maximized() {
-        grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$log" &&
-            grep -Eq 'xdg_toplevel@[0-9]+\.configure\(1024, [0-9]+, array\[[1-9]' "$log"
-    }
-    wait_for 60 mapped_maximized || fail "the title screen did not show maximized (see $log)"
-    owned() { grep -Eq 'xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@' "$log"; }
-    # Pressed until the board shows: the compositor's keyboard focus comes a moment after the map.
-    opened=0
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-        xdotool key Return
-        if wait_for 2 owned; then
-            opened=1
-            break
-        fi
+}
+
+count_in_log() { grep -cE "$1" "$log" || true; }
+grows_in_log() { (($(count_in_log "$1") > $2)); }
+
+# Pressed as a person presses: released only once the program has read the press (mutter
+# activates a window on the serial of a press, which a release read together with it would
+# overtake). What the program reads of a key: the key pressed, or the keyboard coming to another
+# of its windows (the compositor keeps its own keys, Super+H, and moves the keyboard).
+key_read='wl_keyboard@[0-9]+\.(enter\(|key\([0-9]+, [0-9]+, [0-9]+, 1\))'
+press_key() {
+    local before
+    before=$(count_in_log "$key_read")
+    xdotool keydown "$1"
+    wait_for 5 grows_in_log "$key_read" "$before" || fail "the program read nothing of $1 (see $log)"
+    xdotool keyup "$1"
+}
+
+# The surface of the program's toplevel window number $1 (1 the title screen, 2 the first screen
+# shown over it, ..., $ the last), in the order they took the role.
+toplevel_surface() {
+    grep -Eo 'get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+' "$log" |
+        sed -n "$1s/.*, //p"
+}
+
+# The keyboard came to a surface so many times.
+keyboard_entered() { (($(grep -c "wl_keyboard@[0-9]*\.enter([0-9]*, $2," "$log") >= $1)); }
+
+# The title screen has the keyboard.
+title_with_keyboard() {
+    wait_for 60 grep -q 'wl_keyboard@[0-9]*\.enter(' "$log" ||
+        fail "the title screen did not get the keyboard (see $log)"
+}
+
+# A key opens a screen over the title screen: pressed until the program asks for a window of the
+# title screen's (the compositor's keyboard focus comes a moment after the map).
+open_screen() {
+    local owned='xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@' before attempt
+    before=$(count_in_log "$owned")
+    for attempt in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool key "$1"
+        wait_for 2 grows_in_log "$owned" "$before" && return 0
     done
-    ((opened)) || fail "Enter did not open the board as a window of the title screen (see $log)"
-    # The board drawn (both windows have taken a configuration and shown a picture) before Esc.
-    board_drawn() { (($(grep -c 'ack_configure(' "$log") >= 2 && $(grep -c 'wl_surface@[0-9]*\.commit()' "$log") >= 4)); }
-    wait_for 10 board_drawn || fail "the board was not drawn (see $log)"
-    # The keyboard came to the board: the compositor's second keyboard focus, after the title's.
-    board_has_keys() { (($(grep -c 'wl_keyboard@[0-9]*\.enter(' "$log") >= 2)); }
-    wait_for 10 board_has_keys || fail "the keyboard did not come to the board (see $log)"
-    xdotool key Escape
-    expect_exit "$ExitFromBoard"
-    ;;
-mutter-wayland-minimize)
-    # Under mutter on Wayland the compositor's own minimize key (Super+H) minimizes the board or
-    # the rules screen and tells the program nothing of it: the title screen is all there is. A
-    # click there brings the board back with its game, Esc there the rules screen (and does not
-    # end the program); either has the keyboard again, and Esc on it ends the program as ever.
-    WM=mutter-wayland
-    start_x
-    # Pressed as a person presses: released only once the program has read the press (mutter
-    # activates a window on the serial of a press, which a release read together with it would
-    # overtake). What the program reads of a key: the key pressed, or the keyboard coming to
-    # another of its windows (the compositor keeps its own keys, Super+H, and moves the keyboard).
-    count_in_log() { grep -cE "$1" "$log" || true; }
-    grows_in_log() { (($(count_in_log "$1") > $2)); }
-    key_read='wl_keyboard@[0-9]+\.(enter\(|key\([0-9]+, [0-9]+, [0-9]+, 1\))'
-    press_key() {
-        local before
-        before=$(count_in_log "$key_read")
-        xdotool keydown "$1"
-        wait_for 5 grows_in_log "$key_read" "$before" || fail "the program read nothing of $1 (see $log)"
-        xdotool keyup "$1"
+    fail "$1 did not open a window of the title screen's (see $log)"
+}
+
+# sway's windows of the program, one a line in the order they were made (sway numbers its
+# containers so, and lists the scratchpad's first): its container's id, whether it shows, whether
+# it has the focus, its surface's size ("geometry") and the size sway gives it ("window_rect"):
+# "id visible focused width height given_width given_height".
+sway_windows() {
+    swaymsg -r -t get_tree | python3 -c '
+import json, sys
+def walk(node):
+    if node.get("app_id") == "io.github.tavroli.Bushema":
+        g, r = node["geometry"], node["window_rect"]
+        print(node["id"], int(bool(node.get("visible"))), int(node["focused"]),
+              g["width"], g["height"], r["width"], r["height"])
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))' | sort -n
+}
+sway_window_count() { (($(sway_windows | wc -l) == $1)); }
+
+# KWin's own view of the program's windows, asked of its scripting: a line "active CAPTION" for
+# the active window if it is the program's, "window CAPTION" for each other one. KWin writes what
+# its scripts print into its log.
+kwin_looks=0
+kwin_windows() {
+    kwin_looks=$((kwin_looks + 1))
+    local script=$ARTIFACTS/kwin-look.js mark="tavroli-look-$kwin_looks"
+    cat >"$script" <<SCRIPT
+for (const window of workspace.clientList())
+    if (window.resourceClass == "io.github.tavroli.Bushema")
+        print("$mark " + (window == workspace.activeClient ? "active" : "window") + " " + window.caption);
+print("$mark end");
+SCRIPT
+    local call=(dbus-send "--bus=$desktop_bus" --print-reply --dest=org.kde.KWin /Scripting)
+    "${call[@]}" org.kde.kwin.Scripting.loadScript "string:$script" "string:$mark" >/dev/null
+    "${call[@]}" org.kde.kwin.Scripting.start >/dev/null
+    wait_for 5 grep -q "$mark end" "$wm_log" || fail "KWin did not run its script (see $wm_log)"
+    "${call[@]}" org.kde.kwin.Scripting.unloadScript "string:$mark" >/dev/null
+    grep -a "^js: $mark " "$wm_log" | grep -v " end$" | sed "s/^js: $mark //"
+}
+
+# The board drawn on the compositor's output, whole: the purple of its lines spans its paint
+# box's frame from the client area's left and top edges on (the box starts left of and above it),
+# not a board cut to its designed size, a cell and a half by two.
+board_drawn_whole() {
+    local left top width height l t r b
+    read -r left top width height <<<"${box[Form2.PaintBox1]}"
+    screenshot board
+    read -r l t r b < <(ink_box board 0 0 1024 768 "#$purple") || return 1
+    ((r - l + 1 >= left + width - 4 && b - t + 1 >= top + height - 4)) || {
+        echo "$((r - l + 1)) x $((b - t + 1))"
+        return 1
     }
-    # The click once the compositor has told the program where the pointer went: a button
-    # pressed sooner lands where the pointer was.
-    pointer_at() {
-        grep -E 'wl_pointer@[0-9]+\.(motion|enter)\(' "$log" | tail -n 1 | grep -Eq ", $1\.0+, $2\.0+\)"
-    }
-    click_at() {
-        xdotool mousemove "$1" "$2"
-        wait_for 5 pointer_at "$1" "$2" || fail "the pointer did not reach $1,$2 (see $log)"
-        local press='wl_pointer@[0-9]+\.button\([0-9]+, [0-9]+, 272, 1\)' before
-        before=$(count_in_log "$press")
-        xdotool mousedown 1
-        wait_for 5 grows_in_log "$press" "$before" || fail "the program did not read the press at $1,$2 (see $log)"
-        xdotool mouseup 1
-    }
-    # The screen below the windows' title bars (the client area of a maximized window, 30 pixels
-    # down), and whether the colour that only the screen that shows draws lies in it.
-    below_bar=(0 40 1024 728)
-    shows() {
-        screenshot "$1"
-        [[ -n $(ink_box "$1" "${below_bar[@]}" "#$2") ]]
-    }
-    gone() { ! shows "$1" "$2"; }
-    # The picture below the title bars is the one saved before.
-    same_picture() {
-        screenshot "$1-now"
-        [[ $(compare -metric AE "$ARTIFACTS/$1-now.png[${below_bar[2]}x${below_bar[3]}+${below_bar[0]}+${below_bar[1]}]" \
-            "$ARTIFACTS/$1.png[${below_bar[2]}x${below_bar[3]}+${below_bar[0]}+${below_bar[1]}]" null: 2>&1) == 0 ]]
-    }
-    # The keyboard came to a surface so many times.
-    keyboard_entered() { (($(grep -c "wl_keyboard@[0-9]*\.enter([0-9]*, $2," "$log") >= $1)); }
-    # The board brought back by a click on the title screen, the rules screen by Esc there; the
-    # close button of the title screen's frame does not end the program, and a click on the title
-    # screen (or on the board, if the close brought it back) leaves the board showing.
-    for run in "board click" "rules Escape" "board close"; do
-        read -r screen back <<<"$run"
-        name=$screen-$back
-        log=$ARTIFACTS/$TEST_NAME-$name.log
-        : >"$log"
-        QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$APP" >"$log" 2>&1 &
-        app_pid=$!
-        wait_for 60 grep -q 'wl_keyboard@[0-9]*\.enter(' "$log" || fail "the title screen did not get the keyboard (see $log)"
-        if [[ $screen == board ]]; then
-            key=Return colour=$purple code=$ExitFromBoard
-        else
-            key=h colour=$navy code=$ExitFromRules
-        fi
-        gone "$name-title" "$colour" || fail "the title screen draws #$colour: no sign of the $screen screen"
+}
+
+# The checks that the waits run are functions of each journey's own.
+# shellcheck disable=SC2317
+journey() {
+    log=$ARTIFACTS/$1.log
+    case $1 in
+    no-display)
+        # No X server, no Wayland compositor, or a platform that cannot start: one line that says so,
+        # and exit code 4, never Qt's abort.
+        for setting in "DISPLAY=" "DISPLAY=:4000" "WAYLAND_DISPLAY=no-such-socket" \
+            "XDG_SESSION_TYPE=wayland" "QT_QPA_PLATFORM=wayland" "QT_QPA_PLATFORM=xcb" \
+            "QT_QPA_PLATFORM=no-such-platform"; do
+            code=0
+            said=$(in_session "$setting" "$APP" 2>&1) || code=$?
+            echo "$setting: exit code $code: $said" >>"$log"
+            ((code == ExitNoDisplay)) || fail "with $setting: exit code $code, expected $ExitNoDisplay"
+            [[ $said == "tavroli-bushema: no display found;"* && $said != *$'\n'* ]] ||
+                fail "with $setting it said: $said"
+        done
+        ;;
+    wayland)
+        # Natively under a compositor (no X server in reach): the title screen asks to be maximized
+        # and gets the output's whole work area, under the desktop entry's id, and the program ends
+        # cleanly when the session does.
+        XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=tavroli --width=1024 --height=768 \
+            --idle-time=0 --no-config >"$ARTIFACTS/weston.log" 2>&1 &
+        journey_pids+=($!)
+        wait_for 30 test -S "$runtime/tavroli" || fail "weston did not start"
+        in_session WAYLAND_DISPLAY=tavroli WAYLAND_DEBUG=client "$APP" >"$log" 2>&1 &
+        app=$!
+        journey_pids+=("$app")
+        # The protocol as the program's side of it sees it: its window asks for the maximized
+        # state, is configured with it (a state and the output's width), and draws at that size.
+        maximized() {
+            grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$log" &&
+                grep -Eq 'xdg_toplevel@[0-9]+\.configure\(1024, [0-9]+, array\[[1-9]' "$log" &&
+                grep -Eq 'create_buffer\(new id wl_buffer@[0-9]+, [0-9]+, 1024, ' "$log"
+        }
+        wait_for 60 maximized || fail "the title screen did not show maximized (see $log)"
+        size=$(grep -Eo 'xdg_toplevel@[0-9]+\.configure\(1024, [0-9]+' "$log" | tail -1)
+        height=${size##* }
+        ((height > 600)) || fail "the maximized window is only $height pixels high"
+        grep -q 'set_app_id("io.github.tavroli.Bushema")' "$log" ||
+            fail "the window does not name the desktop entry (see $log)"
+        kill -TERM "$app"
+        code=0
+        wait "$app" || code=$?
+        ((code == ExitNormally)) || fail "exit code $code after the session asked it to end, expected $ExitNormally"
+        ;;
+    mutter-wayland | enter-esc)
+        # Natively under mutter (or another desktop) as a Wayland compositor, its output a window of
+        # an X server that xdotool drives: the title screen asks to be maximized and is; Enter opens
+        # the board, which belongs to the title screen; Esc reaches the board and ends the program.
+        start_wayland_app
+        mapped_maximized() {
+            grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$log" &&
+                grep -Eq 'xdg_toplevel@[0-9]+\.configure\(1024, [0-9]+, array\[[1-9]' "$log"
+        }
+        wait_for 60 mapped_maximized || fail "the title screen did not show maximized (see $log)"
+        owned() { grep -Eq 'xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@' "$log"; }
+        # Pressed until the board shows: the compositor's keyboard focus comes a moment after the map.
         opened=0
         for _ in 1 2 3 4 5 6 7 8 9 10; do
-            xdotool key "$key"
-            if wait_for 2 shows "$name" "$colour"; then
+            xdotool key Return
+            if wait_for 2 owned; then
                 opened=1
                 break
             fi
         done
-        ((opened)) || fail "the $screen screen did not open (see $log)"
-        # The screen's surface: the second that took the toplevel's role; the keyboard at it.
-        surface=$(grep -Eo 'get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+' "$log" |
-            sed -n '2s/.*, //p')
-        [[ -n $surface ]] || fail "no surface of the $screen screen (see $log)"
-        wait_for 10 keyboard_entered 1 "$surface" || fail "the keyboard did not come to the $screen screen (see $log)"
-        if [[ $screen == board ]]; then
-            # A move of the person's: the click into the top left cell (the computer answers at
-            # once).
-            read -r column _ < <(ink_box "$name" 0 100 1024 1 "#$purple")
-            read -r _ row _ < <(ink_box "$name" 100 40 1 728 "#$purple")
-            read -r -a columns <<<"$grid_columns"
-            read -r -a rows <<<"$grid_rows"
-            ox=$((column - columns[0]))
-            oy=$((row - rows[0]))
-            # mutter nested in Xvfb sends the newly mapped board no pointer motion until a button
-            # has gone down and up once: a click first where the board's layout is not.
-            xdotool mousemove 900 700 click 1
-            read -r x y < <(cell_corner 0)
-            click_at $((ox + x + 60)) $((oy + y + 60))
-            wait_for 10 click_taken 0 || fail "the click into the board was not taken"
-        fi
-        # The pointer, which the compositor draws into the pictures, where the title screen will
-        # be clicked.
-        xdotool mousemove 900 600
-        wait_for_still
-        screenshot "$name-before"
-        entered=$(grep -c "wl_keyboard@[0-9]*\.enter([0-9]*, $surface," "$log")
-        # What the program asks of the compositor for the screen: mutter grants it or not by the
-        # serial of the last input the program read, so the screen coming back at once depends on
-        # how far the program has read. The asking is the program's own.
-        activate="xdg_activation_v1@[0-9]+\.activate\(\"[^\"]*\", $surface\)"
-        asked=$(count_in_log "$activate")
-        # Held as a person holds it: released only once the program has read the keyboard's
-        # coming to the title screen.
-        press_key super+h
-        wait_for 10 gone "$name-minimized" "$colour" || fail "Super+H did not minimize the $screen screen"
-        wait_for_still
-        (($(count_in_log "$activate") == asked)) ||
-            fail "the program asked for the $screen screen back while nothing was pressed (see $log)"
-        if [[ $back == close ]]; then
-            # The frame Qt draws on Wayland: its close button 17 pixels in from the top right.
-            click_at 1007 15
+        ((opened)) || fail "Enter did not open the board as a window of the title screen (see $log)"
+        # The board drawn (both windows have taken a configuration and shown a picture) before Esc.
+        board_drawn() { (($(grep -c 'ack_configure(' "$log") >= 2 && $(grep -c 'wl_surface@[0-9]*\.commit()' "$log") >= 4)); }
+        wait_for 10 board_drawn || fail "the board was not drawn (see $log)"
+        # The keyboard came to the board: the compositor's second keyboard focus, after the title's.
+        board_has_keys() { (($(grep -c 'wl_keyboard@[0-9]*\.enter(' "$log") >= 2)); }
+        wait_for 10 board_has_keys || fail "the keyboard did not come to the board (see $log)"
+        xdotool key Escape
+        expect_exit "$ExitFromBoard"
+        ;;
+    mutter-wayland-minimize | minimize)
+        # Under mutter on Wayland (and GNOME Shell) the compositor's own minimize key (Super+H)
+        # minimizes the board or the rules screen and tells the program nothing of it: the title
+        # screen is all there is. A click there brings the board back with its game, Esc there the
+        # rules screen (and does not end the program); either has the keyboard again, and Esc on it
+        # ends the program as ever.
+        # The click once the compositor has told the program where the pointer went: a button
+        # pressed sooner lands where the pointer was.
+        pointer_at() {
+            grep -E 'wl_pointer@[0-9]+\.(motion|enter)\(' "$log" | tail -n 1 | grep -Eq ", $1\.0+, $2\.0+\)"
+        }
+        click_at() {
+            xdotool mousemove "$1" "$2"
+            wait_for 5 pointer_at "$1" "$2" || fail "the pointer did not reach $1,$2 (see $log)"
+            local press='wl_pointer@[0-9]+\.button\([0-9]+, [0-9]+, 272, 1\)' before
+            before=$(count_in_log "$press")
+            xdotool mousedown 1
+            wait_for 5 grows_in_log "$press" "$before" || fail "the program did not read the press at $1,$2 (see $log)"
+            xdotool mouseup 1
+        }
+        # The screen below the windows' title bars (the client area of a maximized window, 30 pixels
+        # down), and whether the colour that only the screen that shows draws lies in it.
+        below_bar=(0 40 1024 728)
+        shows() {
+            screenshot "$1"
+            [[ -n $(ink_box "$1" "${below_bar[@]}" "#$2") ]]
+        }
+        gone() { ! shows "$1" "$2"; }
+        # The picture below the title bars is the one saved before.
+        same_picture() {
+            screenshot "$1-now"
+            [[ $(compare -metric AE "$ARTIFACTS/$1-now.png[${below_bar[2]}x${below_bar[3]}+${below_bar[0]}+${below_bar[1]}]" \
+                "$ARTIFACTS/$1.png[${below_bar[2]}x${below_bar[3]}+${below_bar[0]}+${below_bar[1]}]" null: 2>&1) == 0 ]]
+        }
+        # The board brought back by a click on the title screen, the rules screen by Esc there; the
+        # close button of the title screen's frame does not end the program, and a click on the title
+        # screen (or on the board, if the close brought it back) leaves the board showing.
+        for run in "board click" "rules Escape" "board close"; do
+            read -r screen back <<<"$run"
+            name=$screen-$back
+            log=$ARTIFACTS/$TEST_NAME-$name.log
+            start_wayland_app
+            title_with_keyboard
+            if [[ $screen == board ]]; then
+                key=Return colour=$purple code=$ExitFromBoard
+            else
+                key=h colour=$navy code=$ExitFromRules
+            fi
+            gone "$name-title" "$colour" || fail "the title screen draws #$colour: no sign of the $screen screen"
+            opened=0
+            for _ in 1 2 3 4 5 6 7 8 9 10; do
+                xdotool key "$key"
+                if wait_for 2 shows "$name" "$colour"; then
+                    opened=1
+                    break
+                fi
+            done
+            ((opened)) || fail "the $screen screen did not open (see $log)"
+            # The screen's surface: the second that took the toplevel's role; the keyboard at it.
+            surface=$(toplevel_surface 2)
+            [[ -n $surface ]] || fail "no surface of the $screen screen (see $log)"
+            wait_for 10 keyboard_entered 1 "$surface" || fail "the keyboard did not come to the $screen screen (see $log)"
+            if [[ $screen == board ]]; then
+                # A move of the person's: the click into the top left cell (the computer answers at
+                # once).
+                read -r column _ < <(ink_box "$name" 0 100 1024 1 "#$purple")
+                read -r _ row _ < <(ink_box "$name" 100 40 1 728 "#$purple")
+                read -r -a columns <<<"$grid_columns"
+                read -r -a rows <<<"$grid_rows"
+                ox=$((column - columns[0]))
+                oy=$((row - rows[0]))
+                # mutter nested in Xvfb sends the newly mapped board no pointer motion until a button
+                # has gone down and up once: a click first where the board's layout is not.
+                xdotool mousemove 900 700 click 1
+                read -r x y < <(cell_corner 0)
+                click_at $((ox + x + 60)) $((oy + y + 60))
+                wait_for 10 click_taken 0 || fail "the click into the board was not taken"
+            fi
+            # The pointer, which the compositor draws into the pictures, where the title screen will
+            # be clicked.
+            xdotool mousemove 900 600
             wait_for_still
-            ! program_ended || fail "the close button of the title screen ended the program"
-            click_at 900 600
-        elif [[ $back == click ]]; then
-            click_at 900 600
-        else
-            press_key "$back"
-        fi
-        wait_for 10 same_picture "$name-before" ||
-            fail "the $screen screen did not come back as it was (see $name-before.png, $name-before-now.png)"
-        wait_for 10 keyboard_entered $((entered + 1)) "$surface" ||
-            fail "the keyboard did not come back to the $screen screen (see $log)"
+            screenshot "$name-before"
+            entered=$(grep -c "wl_keyboard@[0-9]*\.enter([0-9]*, $surface," "$log")
+            # What the program asks of the compositor for the screen: mutter grants it or not by the
+            # serial of the last input the program read, so the screen coming back at once depends on
+            # how far the program has read. The asking is the program's own.
+            activate="xdg_activation_v1@[0-9]+\.activate\(\"[^\"]*\", $surface\)"
+            asked=$(count_in_log "$activate")
+            # Held as a person holds it: released only once the program has read the keyboard's
+            # coming to the title screen.
+            press_key super+h
+            wait_for 10 gone "$name-minimized" "$colour" || fail "Super+H did not minimize the $screen screen"
+            wait_for_still
+            (($(count_in_log "$activate") == asked)) ||
+                fail "the program asked for the $screen screen back while nothing was pressed (see $log)"
+            if [[ $back == close ]]; then
+                # The frame Qt draws on Wayland: its close button 17 pixels in from the top right.
+                click_at 1007 15
+                wait_for_still
+                ! program_ended || fail "the close button of the title screen ended the program"
+                click_at 900 600
+            elif [[ $back == click ]]; then
+                click_at 900 600
+            else
+                press_key "$back"
+            fi
+            wait_for 10 same_picture "$name-before" ||
+                fail "the $screen screen did not come back as it was (see $name-before.png, $name-before-now.png)"
+            wait_for 10 keyboard_entered $((entered + 1)) "$surface" ||
+                fail "the keyboard did not come back to the $screen screen (see $log)"
+            press_key Escape
+            expect_exit "$code"
+        done
+        ;;
+    caption)
+        # KWin's title bars say the program's name and nothing else: the board's and the rules
+        # screen's while the title screen, of the same name, is up under them (KWin numbers a window
+        # whose name another already has, on Wayland as on X), and the title screen's after them.
+        start_wayland_app
+        title_with_keyboard
+        for screen in board rules; do
+            open_screen "$([[ $screen == board ]] && echo Return || echo h)"
+            two_up() { kwin_windows | grep -q '^active' && (($(kwin_windows | wc -l) == 2)); }
+            wait_for 10 two_up || fail "KWin shows no active $screen screen of the program's: $(kwin_windows)"
+            said=$(kwin_windows | sed -n 's/^active //p')
+            [[ $said == "$caption" ]] || fail "the $screen screen's title bar says \"$said\""
+            surface=$(toplevel_surface "$([[ $screen == board ]] && echo 2 || echo 3)")
+            wait_for 10 keyboard_entered 1 "$surface" || fail "the keyboard did not come to the $screen screen (see $log)"
+            if [[ $screen == board ]]; then
+                press_key Tab # to "NEXT"
+                press_key space
+            else
+                press_key Return # "OK"
+            fi
+            title_alone() { (($(kwin_windows | wc -l) == 1)); }
+            wait_for 10 title_alone || fail "the $screen screen did not close: $(kwin_windows)"
+            said=$(kwin_windows | sed 's/^[a-z]* //')
+            [[ $said == "$caption" ]] || fail "after the $screen screen the title screen's title bar says \"$said\""
+        done
         press_key Escape
-        expect_exit "$code"
-    done
-    ;;
-*)
-    fail "unknown journey $TEST_NAME"
-    ;;
+        expect_exit "$ExitNormally"
+        ;;
+    tiles)
+        # sway tiles the title screen, and it is drawn over its whole tile as a maximized one is; the
+        # board, which floats, opens whole.
+        start_wayland_app
+        title_with_keyboard
+        title_fills_tile() { sway_windows | awk 'NR == 1 && $4 == $6 && $5 == $7 {found = 1} END {exit !found}'; }
+        wait_for 10 title_fills_tile ||
+            fail "the title screen is drawn at $(sway_windows | awk 'NR == 1 {print $4 " x " $5 " in a tile of " $6 " x " $7}')"
+        open_screen Return
+        wait_for 10 sway_window_count 2 || fail "sway shows no board"
+        read -r left top width height <<<"${box[Form2.PaintBox1]}"
+        board_whole() { sway_windows | awk -v w=$((left + width)) -v h=$((top + height)) 'NR == 2 && $4 >= w && $5 >= h {found = 1} END {exit !found}'; }
+        wait_for 10 board_whole ||
+            fail "the board is $(sway_windows | awk 'NR == 2 {print $4 " x " $5}'), cut short of its paint box's $((left + width)) x $((top + height))"
+        press_key Escape
+        expect_exit "$ExitFromBoard"
+        ;;
+    keys-to-board)
+        # A key typed while the keyboard is on the blocked title screen (sway's activation marks a
+        # window urgent rather than focus it) reaches the screen that shows: Esc ends the program
+        # from the board.
+        start_wayland_app
+        title_with_keyboard
+        open_screen Return
+        wait_for 10 sway_window_count 2 || fail "sway shows no board"
+        wait_for 10 keyboard_entered 1 "$(toplevel_surface 2)" || fail "the keyboard did not come to the board (see $log)"
+        title_id=$(sway_windows | awk 'NR == 1 {print $1}')
+        swaymsg "[con_id=$title_id] focus" >/dev/null
+        wait_for 10 keyboard_entered 2 "$(toplevel_surface 1)" || fail "the keyboard did not come to the title screen (see $log)"
+        press_key Escape
+        wait_for 10 program_ended ||
+            fail "Esc typed while the keyboard was on the title screen did not reach the board (sway: $(sway_windows | tr '\n' ';'))"
+        expect_exit "$ExitFromBoard"
+        ;;
+    scratchpad)
+        # sway's scratchpad, its stand-in for minimizing, hides the board and leaves the keyboard on
+        # the title screen: the program is not stuck there. Esc either brings the board back or
+        # reaches it; either way Esc then ends the program from the board.
+        start_wayland_app
+        title_with_keyboard
+        open_screen Return
+        wait_for 10 sway_window_count 2 || fail "sway shows no board"
+        wait_for 10 keyboard_entered 1 "$(toplevel_surface 2)" || fail "the keyboard did not come to the board (see $log)"
+        board_id=$(sway_windows | awk 'NR == 2 {print $1}')
+        swaymsg "[con_id=$board_id] move scratchpad" >/dev/null
+        wait_for 10 keyboard_entered 2 "$(toplevel_surface 1)" || fail "the keyboard did not come to the title screen (see $log)"
+        press_key Escape
+        board_back() { program_ended || sway_windows | awk 'NR > 1 && $2 == 1 {found = 1} END {exit !found}'; }
+        wait_for 10 board_back ||
+            fail "the board stayed in the scratchpad and Esc on the title screen did nothing (sway: $(sway_windows | tr '\n' ';'))"
+        if ! program_ended; then
+            wait_for 10 keyboard_entered 2 "$(toplevel_surface '$')" ||
+                fail "the keyboard did not come back to the board (see $log)"
+            press_key Escape
+        fi
+        expect_exit "$ExitFromBoard"
+        ;;
+    board-size)
+        # The board opens whole, where the compositor grants no maximize (cage shows it centred at the
+        # size it asks for) as where it does.
+        start_wayland_app
+        title_with_keyboard
+        open_screen Return
+        wait_for 10 board_drawn_whole || fail "the board shows $(board_drawn_whole || true), cut short of its paint box"
+        press_key Escape
+        expect_exit "$ExitFromBoard"
+        ;;
+    *)
+        fail "unknown journey $TEST_NAME"
+        ;;
+    esac
+}
+
+# mutter's journeys under mutter unless WM names another Wayland desktop; every desktop's
+# journeys share one session of it.
+case $1 in
+mutter-wayland*) on_wayland || WM=mutter-wayland ;;
 esac
-echo "ok: $TEST_NAME"
+! on_wayland || start_x
+run_journeys journey "$@"
