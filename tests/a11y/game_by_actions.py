@@ -5,7 +5,7 @@ import tree
 
 app = tree.application()
 title = tree.wait_for("the title screen", lambda: tree.find(app, "push button", "OK"))
-window = tree.find(app, "frame", "ТАВРОЛИ-БУШЕМА")
+window = tree.find(app, "frame", tree.NAME)
 if window is None:
     tree.fail("no window named by its caption")
 labels = [node.name for node in tree.walk(window) if node.getRoleName() == "label"]
@@ -27,21 +27,21 @@ if not (states.contains(tree.pyatspi.STATE_EDITABLE)
         and states.contains(tree.pyatspi.STATE_MULTI_LINE)):
     tree.fail("the rules text is not an editable text of many lines")
 text = rules.queryText()
-if "Клавиши." not in text.getText(0, text.characterCount):
+if tree.KEYS not in text.getText(0, text.characterCount):
     tree.fail("the rules text does not read as text")
 rules_window = tree.window_of(rules)
-if rules_window.name != "ТАВРОЛИ-БУШЕМА":
+if rules_window.name != tree.NAME:
     tree.fail("the rules screen is named %r" % rules_window.name)
 tree.press(tree.find(rules_window, "push button", "OK"))
 tree.wait_for("the rules screen to close", lambda: tree.find(app, "text") is None)
 
 tree.press(title)
-table = tree.wait_for("the board", lambda: tree.find(app, "table", "Игровое поле"))
-if tree.window_of(table).name != "ТАВРОЛИ-БУШЕМА":
+table = tree.wait_for("the board", lambda: tree.find(app, "table", tree.BOARD))
+if tree.window_of(table).name != tree.NAME:
     tree.fail("the board screen is named %r" % tree.window_of(table).name)
 # The first game: the computer plays crosses and opens in the centre; the person plays noughts.
 opening = tree.wait_for("the opening's announcement", lambda: tree.notification(app))
-for text in ("Компьютер: крестик, строка 2, столбец 2", "Ваш знак: нолик"):
+for text in tree.OPENING:
     if text not in opening:
         tree.fail("the opening says %r" % opening)
 marks = tree.board(table)
@@ -74,11 +74,11 @@ for move in range(5):
 
 if result is None:
     tree.fail("no result was announced")
-if result == "ИЗВИНИТЕ, Я ВЫИГРАЛА!" and not tree.has_line(marks, "X"):
+if result == tree.LOST and not tree.has_line(marks, "X"):
     tree.fail("the computer claims a win on %r" % marks)
-if result == "НИЧЬЯ!" and (" " in marks or tree.has_line(marks, "X")):
+if result == tree.DRAW and (" " in marks or tree.has_line(marks, "X")):
     tree.fail("a draw announced on %r" % marks)
-if result == "ПОЗДРАВЛЯЮ, ВЫ ВЫИГРАЛИ!!!":
+if result == tree.WON:
     tree.fail("the person won on %r" % marks)
 label = tree.wait_for("the result message", lambda: tree.find(app, "label", result))
 print("played %r: %s" % (marks, label.name))

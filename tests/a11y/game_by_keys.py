@@ -21,11 +21,11 @@ def key(name):
 def ours_active():
     window = subprocess.run(["xdotool", "getactivewindow", "getwindowname"],
                             capture_output=True, text=True).stdout.strip()
-    return window == "ТАВРОЛИ-БУШЕМА"
+    return window == tree.NAME
 
 
 def board_is_active():
-    return ours_active() and tree.find(app, "table", "Игровое поле")
+    return ours_active() and tree.find(app, "table", tree.BOARD)
 
 
 app = tree.application()
@@ -55,7 +55,7 @@ for move in range(5):
     # A taken cell's key takes nothing.
     key(KEYS[cell])
 
-if result != "ИЗВИНИТЕ, Я ВЫИГРАЛА!" or not tree.has_line(marks, "X"):
+if result != tree.LOST or not tree.has_line(marks, "X"):
     tree.fail("the game ended with %r on %r" % (result, marks))
 tree.heard(result)
 tree.wait_for("the result message", lambda: tree.find(app, "label", result))

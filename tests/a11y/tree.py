@@ -6,10 +6,30 @@ import time
 
 import pyatspi
 
-CELL = re.compile(r"^Строка ([1-3]), столбец ([1-3]): (пусто|крестик|нолик)$")
-MARKS = {"пусто": " ", "крестик": "X", "нолик": "0"}
-REPLY = re.compile(r"Компьютер: (крестик|нолик), строка ([1-3]), столбец ([1-3])")
-RESULTS = ("ПОЗДРАВЛЯЮ, ВЫ ВЫИГРАЛИ!!!", "ИЗВИНИТЕ, Я ВЫИГРАЛА!", "НИЧЬЯ!")
+# The words the program says, in the language the locale gives it: English under an English one,
+# else the Russian it is written in.
+ENGLISH = re.match(r"en(_|$)", os.environ.get("LC_ALL") or os.environ.get("LC_MESSAGES")
+                   or os.environ.get("LANG") or "") is not None
+if ENGLISH:
+    CELL = re.compile(r"^Row ([1-3]), column ([1-3]): (empty|cross|nought)$")
+    MARKS = {"empty": " ", "cross": "X", "nought": "0"}
+    REPLY = re.compile(r"Computer: (cross|nought), row ([1-3]), column ([1-3])")
+    WON, LOST, DRAW = "CONGRATULATIONS, YOU WIN!!!", "SORRY, I HAVE WON!", "DRAW!"
+    BOARD = "Game board"
+    OPENING = ("Computer: cross, row 2, column 2", "Your mark: nought")
+    KEYS = "Keys."
+else:
+    CELL = re.compile(r"^Строка ([1-3]), столбец ([1-3]): (пусто|крестик|нолик)$")
+    MARKS = {"пусто": " ", "крестик": "X", "нолик": "0"}
+    REPLY = re.compile(r"Компьютер: (крестик|нолик), строка ([1-3]), столбец ([1-3])")
+    WON, LOST, DRAW = "ПОЗДРАВЛЯЮ, ВЫ ВЫИГРАЛИ!!!", "ИЗВИНИТЕ, Я ВЫИГРАЛА!", "НИЧЬЯ!"
+    BOARD = "Игровое поле"
+    OPENING = ("Компьютер: крестик, строка 2, столбец 2", "Ваш знак: нолик")
+    KEYS = "Клавиши."
+RESULTS = (WON, LOST, DRAW)
+CROSS = next(name for name, mark in MARKS.items() if mark == "X")
+# The game's name is a name, in every language.
+NAME = "ТАВРОЛИ-БУШЕМА"
 LINES = ((0, 1, 2), (3, 4, 5), (6, 7, 8), (0, 3, 6), (1, 4, 7), (2, 5, 8), (0, 4, 8), (2, 4, 6))
 
 
@@ -116,7 +136,7 @@ def after_move(said, marks, first):
     reply = REPLY.search(said)
     if reply:
         at = (int(reply[2]) - 1) * 3 + int(reply[3]) - 1
-        if reply[1] != "крестик" or marks[at] != " ":
+        if reply[1] != CROSS or marks[at] != " ":
             fail("the computer's reply %r does not fit %r" % (said, marks))
         marks = marks[:at] + "X" + marks[at + 1:]
     if first and (not reply or (reply[2], reply[3]) != ("3", "1")):
