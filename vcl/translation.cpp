@@ -12,7 +12,7 @@ namespace vcl {
 
 namespace {
 
-    bool loaded = false;
+    bool translationLoaded = false;
 
     // A locale name, language[_TERRITORY][.codeset][@modifier], as the names to try a translation
     // by: the full name without its code set, then less its territory, then the language alone,
@@ -79,7 +79,7 @@ std::optional<std::string> chooseTranslation(
 
 void loadTranslation(std::string_view folder, std::string_view prefix)
 {
-    if (loaded)
+    if (translationLoaded)
         return; // once a run
     QString path;
     const auto file = [&](const std::string &name) {
@@ -99,17 +99,17 @@ void loadTranslation(std::string_view folder, std::string_view prefix)
     if (!translator->load(file(*chosen)))
         return; // a damaged file: the texts as they are written
     translator->setParent(QCoreApplication::instance()); // which keeps it for the whole run
-    loaded = QCoreApplication::installTranslator(translator.release());
+    translationLoaded = QCoreApplication::installTranslator(translator.release());
 }
 
 bool translating()
 {
-    return loaded;
+    return translationLoaded;
 }
 
 QString translate(const char *context, const char *source, const char *disambiguation)
 {
-    if (!loaded)
+    if (!translationLoaded)
         return QString::fromUtf8(source);
     return QCoreApplication::translate(context, source, disambiguation);
 }
