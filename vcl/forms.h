@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+class QKeyEvent;
 class QScrollArea;
 
 class TForm;
@@ -90,8 +91,9 @@ public:
     // Shows the form, restored from minimized, raised and active.
     void comeToFront();
     // The person pressed on, typed into or asked to close the form while another shows modally
-    // over it, where the program blocks the windows itself: the showing screen comes back.
-    void reachedWhileBlocked();
+    // over it, where the program blocks the windows itself: the showing screen comes back. A key
+    // typed there reaches the showing screen if the compositor does not hand it the keyboard.
+    void reachedWhileBlocked(const QKeyEvent *key);
 
 protected:
     // Builds the form from its stored layout: its own properties, each control, the tab order,

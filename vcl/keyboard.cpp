@@ -219,7 +219,8 @@ bool FormInputFilter::eventFilter(QObject *watched, QEvent *event)
         // serial of a press on the window that has the keyboard, and one that minimized the
         // screen that shows without a word (mutter) leaves no other way back to it.
         if (reachesFor(event->type()))
-            form->reachedWhileBlocked();
+            form->reachedWhileBlocked(
+                event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr);
         event->ignore();
         return true;
     }

@@ -7,6 +7,7 @@
 #include "windowsystem.h"
 #include "windowtrace.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -24,6 +25,8 @@ namespace {
 // window manager has to grant a minimize before the program looks again.
 constexpr int HiddenAloneMs = 1000;
 constexpr int ReconcileMs = 500;
+// How long a compositor has to hand the keyboard to the showing screen a key asked for.
+constexpr int KeyboardHandedMs = 1000;
 
 std::string timerName(Timer timer)
 {
@@ -50,6 +53,20 @@ ShowingFollower::ShowingFollower(TForm &main, TForm &modal)
     QObject::connect(&m_reconciler, &QTimer::timeout, [this] {
         windows::trace(timerName(Timer::Reconcile));
         happen({ Happening::TimerEnded, Role::Main, Timer::Reconcile });
+    });
+    m_keysHeld.setSingleShot(true);
+    m_keysHeld.setInterval(KeyboardHandedMs);
+    QObject::connect(&m_keysHeld, &QTimer::timeout, [this] {
+        std::vector<std::unique_ptr<QKeyEvent>> keys = std::move(m_heldKeys);
+        m_heldKeys.clear();
+        if (!m_modal || QGuiApplication::focusWindow() == m_modal->windowHandle())
+            return; // the keyboard came: the key only asked for the screen
+        for (const std::unique_ptr<QKeyEvent> &key : keys) {
+            if (!m_modal || !m_modal->isShowingModal() || m_modal->isLeaving())
+                break;
+            QWidget *focus = m_modal->focusWidget();
+            QCoreApplication::sendEvent(focus ? focus : m_modal.data(), key.get());
+        }
     });
     m_watch = watchShowing(main, modal, [this](const XNotice &each) { return notice(each); });
     if (!m_watch)
@@ -79,6 +96,13 @@ void ShowingFollower::happen(const Happening &happening)
 {
     for (Reaction reaction : m_policy.handle(happening))
         carryOut(reaction, Now);
+}
+
+void ShowingFollower::holdKey(const QKeyEvent &key)
+{
+    m_heldKeys.emplace_back(key.clone());
+    if (!m_keysHeld.isActive())
+        m_keysHeld.start();
 }
 
 void ShowingFollower::carryOut(Reaction reaction, When when)
@@ -158,11 +182,14 @@ void TForm::changeEvent(QEvent *event)
     }
 }
 
-void TForm::reachedWhileBlocked()
+void TForm::reachedWhileBlocked(const QKeyEvent *key)
 {
     TForm *modal = m_application->ModalForm();
-    if (modal && modal != this && modal->m_follower)
-        modal->m_follower->happen({ Happening::Reached, Role::Main });
+    if (!modal || modal == this || !modal->m_follower)
+        return;
+    modal->m_follower->happen({ Happening::Reached, Role::Main });
+    if (key)
+        modal->m_follower->holdKey(*key);
 }
 
 void TForm::setMinimized(bool minimized)

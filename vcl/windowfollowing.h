@@ -6,9 +6,11 @@
 #include "xdecoder.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 class TForm;
 
@@ -25,6 +27,11 @@ public:
 
     // What the toolkit reports, or the person does, to either window.
     void happen(const windows::Happening &happening);
+    // A key typed into the blocked main window (Wayland): it asked for the showing screen. Once
+    // the compositor has had its time, the keys go to the showing screen if the keyboard did not
+    // come to it: sway only marks a window urgent when asked to activate it, and a key dropped
+    // there would leave the person typing into a screen that takes nothing.
+    void holdKey(const QKeyEvent &key);
 
 private:
     bool notice(const windows::XNotice &notice);
@@ -37,6 +44,8 @@ private:
     windows::XDecoder m_decoder;
     QTimer m_hiddenAlone;
     QTimer m_reconciler;
+    QTimer m_keysHeld;
+    std::vector<std::unique_ptr<QKeyEvent>> m_heldKeys;
     std::unique_ptr<QAbstractNativeEventFilter> m_watch;
 };
 
