@@ -88,10 +88,10 @@ trap 'said_failure $? $LINENO "${BASH_SOURCE[0]}"' ERR
 # all have run if any failed, and names them.
 journey_pids=()
 run_journeys() {
-    local run=$1 name status failed=() journey_said=
+    local run=$1 each status failed=() journey_said=
     shift
-    for name in "$@"; do
-        (($# == 1)) || journey_said="$name: "
+    for each in "$@"; do
+        (($# == 1)) || journey_said="$each: "
         trap - ERR
         set +e
         (
@@ -99,13 +99,13 @@ run_journeys() {
             trap 'said_failure $? $LINENO "${BASH_SOURCE[0]}"' ERR
             trap end_journey EXIT
             journey_level=$BASH_SUBSHELL
-            TEST_NAME=$name "$run" "$name"
-            echo "ok: $name"
+            TEST_NAME=$each "$run" "$each"
+            echo "ok: $each"
         )
         status=$?
         set -e
         trap 'said_failure $? $LINENO "${BASH_SOURCE[0]}"' ERR
-        ((status == 0)) || failed+=("$name")
+        ((status == 0)) || failed+=("$each")
     done
     if ((${#failed[@]})); then
         (($# == 1)) || echo "FAIL: under $WM, ${#failed[@]} of $# journeys failed: ${failed[*]}" >&2
