@@ -300,6 +300,21 @@ check_edge_held() {
     [[ $(pixel edge-held $((ox + 100)) $((oy + 333))) != "$yellow" ]] || fail "no horizontal scroll bar"
 }
 
+# The cell of the board under the pointer, 0 to 8, if it is free (the computer's first cross
+# takes the centre) and no button lies over it; from the origin find_origin found.
+free_cell_under_pointer() {
+    local X Y x y name bx by bw bh
+    eval "$(xdotool getmouselocation --shell | grep -E '^[XY]=')"
+    x=$((X - ox - box_left)) y=$((Y - oy - box_top))
+    ((x >= 0 && y >= 0 && x < 3 * cell_width && y < 3 * cell_height)) || return 1
+    for name in BitBtn2 Button1; do
+        read -r bx by bw bh <<<"${box[Form2.$name]}"
+        ((X - ox < bx || X - ox >= bx + bw || Y - oy < by || Y - oy >= by + bh)) || return 1
+    done
+    local cell=$(((y / cell_height) * 3 + x / cell_width))
+    ((cell != 4)) && echo "$cell"
+}
+
 # The maximized board at the end of the pointer journey: each click went where the pointer was.
 check_pointer_end() {
     check_result pointer-end lost
@@ -537,20 +552,23 @@ journey() {
         find_origin
         click_on Form1.BitBtn1 # "OK"
         wait_for_screen 2
-        xdotool click 1 # over cell (2,3)
-        # The computer answers in a corner.
-        await_shot pointer-start placed check_marks pointer-start "X   X0   "
         if ! stacking; then
-            # Nothing to restore, scroll or maximize: the board shows whole as it is, and the next
-            # click lands where the pointer is too.
+            # Nothing to restore, scroll or maximize: the board shows whole where it opens, and the
+            # click goes to the cell under the pointer, wherever that is on the board.
             board_whole
             find_origin
-            click_cells 0
-            await_shot pointer-whole placed check_marks pointer-whole "0   X0  X"
+            cell=$(free_cell_under_pointer) ||
+                fail "the board opened with no free cell under the pointer (the board's client area: $(window_box "$(active_window)"); $(xdotool getmouselocation))"
+            xdotool click 1
+            marks="????X????"
+            await_shot pointer-whole placed check_marks pointer-whole "${marks:0:cell}0${marks:cell+1}"
             xdotool key Escape
             expect_exit "$ExitFromBoard"
             return
         fi
+        xdotool click 1 # over cell (2,3)
+        # The computer answers in a corner.
+        await_shot pointer-start placed check_marks pointer-start "X   X0   "
         restore
         expect_size "${client_w[Form2]}" "${client_h[Form2]}"
         wait_for_still
@@ -660,8 +678,11 @@ journey() {
             wait_for_screen 2
             owned=$(active_window)
             says_caption "$owned" || fail "the $screen screen's title bar says \"$(shown_name "$owned")\""
-            if [[ $screen == board ]]; then
+            if [[ $screen == board ]] && stacking; then
                 click_on Form2.Button1 # "NEXT"
+            elif [[ $screen == board ]]; then
+                # "NEXT" by the keys, from the exit button: unmaximized, the board may not show it.
+                xdotool key Tab space
             else
                 xdotool key Return # "OK"
             fi

@@ -94,10 +94,10 @@ sway_window_count() { (($(sway_windows | wc -l) == $1)); }
 # KWin's own view of the program's windows, asked of its scripting: a line "active CAPTION" for
 # the active window if it is the program's, "window CAPTION" for each other one. KWin writes what
 # its scripts print into its log.
-kwin_looks=0
 kwin_windows() {
-    kwin_looks=$((kwin_looks + 1))
-    local script=$ARTIFACTS/kwin-look.js mark="tavroli-look-$kwin_looks"
+    # Named by the clock: each look runs in a subshell of its own, where no count would last.
+    local mark="tavroli-look-${EPOCHREALTIME//[!0-9]/}"
+    local script=$ARTIFACTS/$mark.js
     cat >"$script" <<SCRIPT
 for (const window of workspace.clientList())
     if (window.resourceClass == "io.github.tavroli.Bushema")
@@ -109,21 +109,27 @@ SCRIPT
     "${call[@]}" org.kde.kwin.Scripting.start >/dev/null
     wait_for 5 grep -q "$mark end" "$wm_log" || fail "KWin did not run its script (see $wm_log)"
     "${call[@]}" org.kde.kwin.Scripting.unloadScript "string:$mark" >/dev/null
+    rm -f "$script"
     grep -a "^js: $mark " "$wm_log" | grep -v " end$" | sed "s/^js: $mark //"
 }
 
-# The board drawn on the compositor's output, whole: the purple of its lines spans its paint
-# box's frame from the client area's left and top edges on (the box starts left of and above it),
-# not a board cut to its designed size, a cell and a half by two.
-board_drawn_whole() {
-    local left top width height l t r b
+# The size of the board's window as the program last gave it to the compositor (its window
+# geometry), "width height": the board's surface is the second to take a toplevel's role.
+board_geometry() {
+    local surface
+    surface=$(grep -Eo 'get_xdg_surface\(new id xdg_surface@[0-9]+' "$log" | sed -n '2s/.*@//p')
+    [[ -n $surface ]] || return 1
+    grep -Eo "xdg_surface@$surface\.set_window_geometry\([0-9]+, [0-9]+, [0-9]+, [0-9]+" "$log" |
+        tail -n 1 | sed -E 's/.*, ([0-9]+), ([0-9]+)$/\1 \2/'
+}
+
+# The board's window holds its paint box's frame, as far right and down as the layout puts it:
+# not a board cut to its designed size with scroll bars, a cell and a half by two.
+board_geometry_whole() {
+    local left top width height w h
     read -r left top width height <<<"${box[Form2.PaintBox1]}"
-    screenshot board
-    read -r l t r b < <(ink_box board 0 0 1024 768 "#$purple") || return 1
-    ((r - l + 1 >= left + width - 4 && b - t + 1 >= top + height - 4)) || {
-        echo "$((r - l + 1)) x $((b - t + 1))"
-        return 1
-    }
+    read -r w h < <(board_geometry) || return 1
+    ((w >= left + width && h >= top + height))
 }
 
 # The checks that the waits run are functions of each journey's own.
@@ -210,6 +216,10 @@ journey() {
         # screen is all there is. A click there brings the board back with its game, Esc there the
         # rules screen (and does not end the program); either has the keyboard again, and Esc on it
         # ends the program as ever.
+        # The windows lie below GNOME Shell's top bar, and the compositor tells the program where
+        # the pointer is within them.
+        shell_bar=0
+        [[ $WM != gnome-shell-wayland ]] || shell_bar=32
         # The click once the compositor has told the program where the pointer went: a button
         # pressed sooner lands where the pointer was.
         pointer_at() {
@@ -217,7 +227,7 @@ journey() {
         }
         click_at() {
             xdotool mousemove "$1" "$2"
-            wait_for 5 pointer_at "$1" "$2" || fail "the pointer did not reach $1,$2 (see $log)"
+            wait_for 5 pointer_at "$1" $(($2 - shell_bar)) || fail "the pointer did not reach $1,$2 (see $log)"
             local press='wl_pointer@[0-9]+\.button\([0-9]+, [0-9]+, 272, 1\)' before
             before=$(count_in_log "$press")
             xdotool mousedown 1
@@ -226,7 +236,7 @@ journey() {
         }
         # The screen below the windows' title bars (the client area of a maximized window, 30 pixels
         # down), and whether the colour that only the screen that shows draws lies in it.
-        below_bar=(0 40 1024 728)
+        below_bar=(0 $((40 + shell_bar)) 1024 $((728 - shell_bar)))
         shows() {
             screenshot "$1"
             [[ -n $(ink_box "$1" "${below_bar[@]}" "#$2") ]]
@@ -302,7 +312,7 @@ journey() {
                 fail "the program asked for the $screen screen back while nothing was pressed (see $log)"
             if [[ $back == close ]]; then
                 # The frame Qt draws on Wayland: its close button 17 pixels in from the top right.
-                click_at 1007 15
+                click_at 1007 $((15 + shell_bar))
                 wait_for_still
                 ! program_ended || fail "the close button of the title screen ended the program"
                 click_at 900 600
@@ -327,7 +337,11 @@ journey() {
         title_with_keyboard
         for screen in board rules; do
             open_screen "$([[ $screen == board ]] && echo Return || echo h)"
-            two_up() { kwin_windows | grep -q '^active' && (($(kwin_windows | wc -l) == 2)); }
+            two_up() {
+                local said
+                said=$(kwin_windows)
+                [[ $said == *active* && $(wc -l <<<"$said") == 2 ]]
+            }
             wait_for 10 two_up || fail "KWin shows no active $screen screen of the program's: $(kwin_windows)"
             said=$(kwin_windows | sed -n 's/^active //p')
             [[ $said == "$caption" ]] || fail "the $screen screen's title bar says \"$said\""
@@ -410,7 +424,9 @@ journey() {
         start_wayland_app
         title_with_keyboard
         open_screen Return
-        wait_for 10 board_drawn_whole || fail "the board shows $(board_drawn_whole || true), cut short of its paint box"
+        read -r left top width height <<<"${box[Form2.PaintBox1]}"
+        wait_for 10 board_geometry_whole ||
+            fail "the board is $(board_geometry | tr ' ' x), cut short of its paint box's $((left + width))x$((top + height)) (see $log)"
         press_key Escape
         expect_exit "$ExitFromBoard"
         ;;
