@@ -27,6 +27,7 @@ TModalResult TForm::ShowModal()
             vcl::setApartFromTaskBar(*this);
     }
     m_showingModal = true;
+    const std::uint16_t mark = vcl::markRequests();
     show();
     if (m_owner)
         vcl::setOwner(*this, *m_owner);
@@ -36,7 +37,7 @@ TModalResult TForm::ShowModal()
     placed();
     vcl::ActivationOnExpose activationOnExpose(*this);
     if (m_owner)
-        m_follower = std::make_unique<vcl::ShowingFollower>(*m_owner, *this);
+        m_follower = std::make_unique<vcl::ShowingFollower>(*m_owner, *this, mark);
     // As the class library does: handle one batch of events at a time and look at the modal
     // result after each, so the showing ends right after the handler that set it.
     QEventLoop loop;

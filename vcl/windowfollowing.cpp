@@ -37,7 +37,7 @@ std::string timerName(Timer timer)
 
 namespace vcl {
 
-ShowingFollower::ShowingFollower(TForm &main, TForm &modal)
+ShowingFollower::ShowingFollower(TForm &main, TForm &modal, std::uint16_t mark)
     : m_main(&main)
     , m_modal(&modal)
     , m_policy(windowSystem().traits)
@@ -68,7 +68,7 @@ ShowingFollower::ShowingFollower(TForm &main, TForm &modal)
             QCoreApplication::sendEvent(focus ? focus : m_modal.data(), key.get());
         }
     });
-    m_watch = watchShowing(main, modal, [this](const XNotice &each) { return notice(each); });
+    m_watch = watchShowing(main, modal, mark, [this](const XNotice &each) { return notice(each); });
     if (!m_watch)
         happen({ Happening::ShowingStarted, Role::Showing });
 }

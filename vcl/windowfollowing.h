@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,8 +20,9 @@ namespace vcl {
 class ShowingFollower
 {
 public:
-    // Starts following once the modal form has been shown over the main window.
-    ShowingFollower(TForm &main, TForm &modal);
+    // Starts following once the modal form has been shown over the main window; mark is where the
+    // program's requests stood right before the showing (markRequests).
+    ShowingFollower(TForm &main, TForm &modal, std::uint16_t mark);
     ~ShowingFollower();
     ShowingFollower(const ShowingFollower &) = delete;
     ShowingFollower &operator=(const ShowingFollower &) = delete;

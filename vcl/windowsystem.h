@@ -11,6 +11,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -73,10 +74,16 @@ bool iconify(const QWidget &window);
 // Gives the window the keyboard focus where no window manager does (windowManaged false).
 void takeFocus(const QWidget &window);
 
+// Marks where the program's requests to the window system stand, right before it shows a screen:
+// whatever the window system reports later of an earlier request (the hide of the last showing,
+// read late) is told apart by it.
+std::uint16_t markRequests();
+
 // While a screen shows over the main window, where the window manager's events are read
 // (traits.watched): hands each of them about the two windows to notice, as the decoder's records,
-// and keeps from Qt those that notice says so of. The first record is the showing itself.
+// and keeps from Qt those that notice says so of. The first record is the showing itself, at the
+// mark taken right before it.
 std::unique_ptr<QAbstractNativeEventFilter> watchShowing(const QWidget &main, const QWidget &modal,
-    std::function<bool(const windows::XNotice &)> notice);
+    std::uint16_t mark, std::function<bool(const windows::XNotice &)> notice);
 
 } // namespace vcl

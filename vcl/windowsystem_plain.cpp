@@ -29,8 +29,13 @@ bool iconify(const QWidget &)
 
 void takeFocus(const QWidget &) { }
 
+std::uint16_t markRequests()
+{
+    return 0;
+}
+
 std::unique_ptr<QAbstractNativeEventFilter> watchShowing(
-    const QWidget &, const QWidget &, std::function<bool(const windows::XNotice &)>)
+    const QWidget &, const QWidget &, std::uint16_t, std::function<bool(const windows::XNotice &)>)
 {
     return nullptr;
 }

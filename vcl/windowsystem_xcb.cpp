@@ -119,22 +119,16 @@ namespace {
     {
     public:
         ShowingWatch(xcb_connection_t *connection, const QWidget &main, const QWidget &modal,
-            std::function<bool(const windows::XNotice &)> notice)
+            std::uint16_t mark, std::function<bool(const windows::XNotice &)> notice)
             : m_connection(connection)
             , m_main(xcb_window_t(main.winId()))
             , m_modal(xcb_window_t(modal.winId()))
             , m_notice(std::move(notice))
             , m_wmState(atomOnX(connection, "WM_STATE"))
         {
-            // The program's showing is the requests it made so far: a request made now follows
-            // them, and every event the server sends later carries its number or a later one.
-            const xcb_get_input_focus_cookie_t marker = xcb_get_input_focus(m_connection);
-            xcb_discard_reply(m_connection, marker.sequence);
-            m_notice({ windows::XNotice::Showed, windows::Role::Showing,
-                std::uint16_t(marker.sequence) });
+            m_notice({ windows::XNotice::Showed, windows::Role::Showing, mark });
             if (iconicOnX(m_connection, m_wmState, m_main))
-                m_notice({ windows::XNotice::WmState, windows::Role::Main,
-                    std::uint16_t(marker.sequence), true });
+                m_notice({ windows::XNotice::WmState, windows::Role::Main, mark, true });
             qApp->installNativeEventFilter(this);
         }
         ~ShowingWatch() override { qApp->removeNativeEventFilter(this); }
@@ -359,13 +353,26 @@ void takeFocus(const QWidget &window)
     xcb_flush(connection);
 }
 
-std::unique_ptr<QAbstractNativeEventFilter> watchShowing(
-    const QWidget &main, const QWidget &modal, std::function<bool(const windows::XNotice &)> notice)
+std::uint16_t markRequests()
+{
+    xcb_connection_t *connection = connectionToX();
+    if (!connection)
+        return 0;
+    // A request of its own, whose number the events the server sends once it has read it carry,
+    // or a later one: every request the program makes for the showing comes after it, and every
+    // notice of an earlier request before.
+    const xcb_get_input_focus_cookie_t mark = xcb_get_input_focus(connection);
+    xcb_discard_reply(connection, mark.sequence);
+    return std::uint16_t(mark.sequence);
+}
+
+std::unique_ptr<QAbstractNativeEventFilter> watchShowing(const QWidget &main, const QWidget &modal,
+    std::uint16_t mark, std::function<bool(const windows::XNotice &)> notice)
 {
     xcb_connection_t *connection = connectionToX();
     if (!connection)
         return nullptr;
-    return std::make_unique<ShowingWatch>(connection, main, modal, std::move(notice));
+    return std::make_unique<ShowingWatch>(connection, main, modal, mark, std::move(notice));
 }
 
 } // namespace vcl

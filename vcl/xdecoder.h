@@ -17,7 +17,7 @@ namespace vcl::windows {
 struct XNotice
 {
     enum Kind {
-        Showed, // the program showed the screen: sequence is its first request after the map
+        Showed, // the program showed the screen: sequence is the request it made right before
         Hid, // the program hid the screen: the showing is over
         Map,
         Unmap,
