@@ -859,9 +859,11 @@ journey() {
         find_origin
         click_cells 0
         xdotool windowminimize "$board"
+        either_minimized() { iconic "$title" || iconic "$board"; }
         both_minimized() { iconic "$title" && iconic "$board"; }
+        wait_for 5 either_minimized || fail "the window manager did not minimize the board"
         wait_for 5 both_minimized ||
-            fail "minimizing the board did not minimize the program (title screen: $(window_state_said "$title"); board: $(window_state_said "$board"))"
+            fail "the program did not stay minimized with the board (title screen: $(window_state_said "$title"); board: $(window_state_said "$board"))"
         holds 2 both_minimized ||
             fail "the program came back by itself after it was minimized (title screen: $(window_state_said "$title"); board: $(window_state_said "$board"))"
         wmctrl -i -a "$title"
