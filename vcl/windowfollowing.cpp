@@ -234,7 +234,8 @@ void TForm::sizeHappened(const SizeHappening &happening)
 
 void TForm::sizeSettled()
 {
-    sizeHappened({ SizeHappening::TimerEnded, {}, false, vcl::pointerButtonHeld() });
+    const bool maximized = vcl::maximizedNow(*this).value_or(windowState() & Qt::WindowMaximized);
+    sizeHappened({ SizeHappening::TimerEnded, {}, maximized, vcl::pointerButtonHeld() });
 }
 
 // The whole work area of the screen, as a maximized window has it, where no window manager

@@ -240,6 +240,9 @@ std::vector<SizeReaction> SizePolicy::handle(const SizeHappening &happening)
                 m_filling = true;
                 out.push_back(SizeReaction::AskWorkArea);
             }
+        } else if (m_state == State::Restored && happening.maximized) {
+            m_state = State::Given; // a restore reported for a moment only
+            m_maximized = true;
         } else if (m_state == State::Restored && m_fixedBorder && m_size != m_designed) {
             // The window manager may still hold the drag, the pointer held still: ask once it is
             // over; asked in its middle, the size would be overridden by the drag's next step.

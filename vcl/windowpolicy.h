@@ -122,7 +122,10 @@ struct SizeHappening
     };
     Kind kind;
     Size size {};
-    bool maximized = false; // StateChanged: what the window system says; Placed: what was asked
+    // StateChanged: what the toolkit reports; Placed: what was asked; TimerEnded: what the window
+    // manager says now (the toolkit's report may lag: under openbox Qt was seen to keep a
+    // window it had reported restored for a moment as restored while it was maximized again).
+    bool maximized = false;
     bool pointerHeld = false; // TimerEnded: a pointer button is held (a drag may go on)
 };
 

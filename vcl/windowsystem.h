@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vcl {
 
@@ -44,6 +45,10 @@ const WindowSystem &windowSystem();
 // edge of a window, and a size the program asks for meanwhile is overridden or ignored (KWin and
 // xfwm4 ignore it, and the program would then draw for a size the window does not have).
 bool pointerButtonHeld();
+
+// Whether the window manager says the window is maximized, read now; std::nullopt where only
+// the toolkit's report is known.
+std::optional<bool> maximizedNow(const QWidget &window);
 
 // Tells the window manager, before a window is shown, that it belongs to another and has no
 // task-bar entry of its own, where its task bar lists owned windows (taskBarListsOwnedWindows).

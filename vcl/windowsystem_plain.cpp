@@ -14,6 +14,11 @@ bool pointerButtonHeld()
     return false;
 }
 
+std::optional<bool> maximizedNow(const QWidget &)
+{
+    return std::nullopt;
+}
+
 void setApartFromTaskBar(const QWidget &) { }
 
 void setOwner(const QWidget &, const QWidget &) { }

@@ -245,6 +245,27 @@ const WindowSystem &windowSystem()
     return answers;
 }
 
+std::optional<bool> maximizedNow(const QWidget &window)
+{
+    xcb_connection_t *connection = connectionToX();
+    if (!connection)
+        return std::nullopt;
+    const xcb_atom_t state = atomOnX(connection, "_NET_WM_STATE");
+    const xcb_atom_t wide = atomOnX(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    const xcb_atom_t tall = atomOnX(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection,
+        xcb_get_property(connection, 0, xcb_window_t(window.winId()), state, XCB_ATOM_ATOM, 0, 64),
+        nullptr);
+    if (!reply)
+        return std::nullopt;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+    const bool maximized = std::find(atoms, atoms + count, wide) != atoms + count
+        && std::find(atoms, atoms + count, tall) != atoms + count;
+    std::free(reply);
+    return maximized;
+}
+
 void setApartFromTaskBar(const QWidget &window)
 {
     xcb_connection_t *connection = connectionToX();

@@ -44,10 +44,12 @@ namespace {
             && (word[3] == "maximized" || word[3] == "normal")) {
             happening.kind = SizeHappening::StateChanged;
             happening.maximized = word[3] == "maximized";
-        } else if (kind == "settled" && word.size() == 4
-            && (word[3] == "held" || word[3] == "free")) {
+        } else if (kind == "settled" && (word.size() == 4 || word.size() == 5)
+            && (word[3] == "held" || word[3] == "free")
+            && (word.size() == 4 || word[4] == "maximized")) {
             happening.kind = SizeHappening::TimerEnded;
             happening.pointerHeld = word[3] == "held";
+            happening.maximized = word.size() == 5;
         } else if (kind == "hidden" && word.size() == 3) {
             happening.kind = SizeHappening::Hidden;
         } else {
@@ -72,7 +74,8 @@ std::string textOf(const SizeLine &line)
     case SizeHappening::StateChanged:
         return text + (happening.maximized ? "state maximized" : "state normal");
     case SizeHappening::TimerEnded:
-        return text + (happening.pointerHeld ? "settled held" : "settled free");
+        return text + (happening.pointerHeld ? "settled held" : "settled free")
+            + (happening.maximized ? " maximized" : "");
     case SizeHappening::Hidden:
         return text + "hidden";
     }

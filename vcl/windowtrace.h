@@ -2,7 +2,8 @@
 // names (scripts/record-window-events records replays so), and read back by the replay tests.
 // A line is an X notice (see XNotice::text) or a form's size happening:
 // "size showing placed 398 339 maximized", "size main resized 1024 740",
-// "size showing state normal", "size showing settled held", "size main hidden".
+// "size showing state normal", "size showing settled held" (a button held; "maximized" after it
+// when the window manager says so then), "size main hidden".
 #pragma once
 
 #include "windowpolicy.h"

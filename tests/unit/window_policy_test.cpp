@@ -282,6 +282,12 @@ TEST(WindowPolicy, SizesFollowWhatTheWindowManagerGave)
             "size showing placed 398 339 maximized\nsize showing resized 1024 740\n"
             "size showing state normal\nsize showing settled free\n",
             { "designed-size" } },
+        // openbox: Qt reported the board restored for a moment while it was being maximized.
+        { "a restore reported for a moment", Session::X,
+            "size showing placed 398 339 maximized\nsize showing resized 1024 768\n"
+            "size showing state normal\nsize showing resized 1022 743\n"
+            "size showing settled free maximized\n",
+            {} },
         { "restored by a window manager that gives the size back", Session::X,
             "size showing placed 398 339 maximized\nsize showing resized 1024 740\n"
             "size showing state normal\nsize showing resized 398 339\n"
@@ -306,7 +312,8 @@ TEST(WindowTrace, LinesReadBackAsWritten)
         "wm-state main iconic 9", "wm-state showing normal 10", "focus-in showing pointer 11",
         "focus-in main wm 12", "press main 13", "timer hidden-alone", "timer reconcile",
         "size showing placed 398 339 maximized", "size main resized 1024 740",
-        "size showing state normal", "size showing settled held", "size main hidden" };
+        "size showing state normal", "size showing settled held",
+        "size showing settled free maximized", "size main hidden" };
     for (const char *line : lines) {
         const std::optional<TraceLine> parsed = parseTraceLine(line);
         ASSERT_TRUE(parsed) << line;
