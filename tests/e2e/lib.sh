@@ -279,11 +279,11 @@ compositor_as_user() {
         chown -R "$user:$user" "$compositor_home"
         run=(setpriv "--reuid=$user" "--regid=$user" --clear-groups)
     fi
-    local program=(sway)
-    [[ $WM == cage ]] && program=(cage -- sleep infinity)
+    local compositor=(sway)
+    [[ $WM == cage ]] && compositor=(cage -- sleep infinity)
     command=("${run[@]}" env "HOME=$compositor_home" "XDG_RUNTIME_DIR=$compositor_runtime"
         "XDG_CONFIG_HOME=$compositor_home/config" WLR_BACKENDS=x11 WLR_RENDERER=pixman
-        WLR_X11_OUTPUTS=1 "${program[@]}")
+        WLR_X11_OUTPUTS=1 "${compositor[@]}")
 }
 
 # The path of the compositor's Wayland socket, once it listens.
