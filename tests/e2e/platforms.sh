@@ -362,21 +362,14 @@ journey() {
         expect_exit "$ExitNormally"
         ;;
     tiles)
-        # sway tiles the title screen, and it is drawn over its whole tile as a maximized one is; the
-        # board, which floats, opens whole.
+        # sway tiles the title screen, and it is drawn over its whole tile as a maximized one is.
         start_wayland_app
         title_with_keyboard
         title_fills_tile() { sway_windows | awk 'NR == 1 && $4 == $6 && $5 == $7 {found = 1} END {exit !found}'; }
         wait_for 10 title_fills_tile ||
             fail "the title screen is drawn at $(sway_windows | awk 'NR == 1 {print $4 " x " $5 " in a tile of " $6 " x " $7}')"
-        open_screen Return
-        wait_for 10 sway_window_count 2 || fail "sway shows no board"
-        read -r left top width height <<<"${box[Form2.PaintBox1]}"
-        board_whole() { sway_windows | awk -v w=$((left + width)) -v h=$((top + height)) 'NR == 2 && $4 >= w && $5 >= h {found = 1} END {exit !found}'; }
-        wait_for 10 board_whole ||
-            fail "the board is $(sway_windows | awk 'NR == 2 {print $4 " x " $5}'), cut short of its paint box's $((left + width)) x $((top + height))"
         press_key Escape
-        expect_exit "$ExitFromBoard"
+        expect_exit "$ExitNormally"
         ;;
     keys-to-board)
         # A key typed while the keyboard is on the blocked title screen (sway's activation marks a
@@ -419,8 +412,8 @@ journey() {
         expect_exit "$ExitFromBoard"
         ;;
     board-size)
-        # The board opens whole, where the compositor grants no maximize (cage shows it centred at the
-        # size it asks for) as where it does.
+        # The board opens whole, where the compositor grants no maximize (sway floats it, cage shows
+        # it centred, each at the size it asks for) as where it does.
         start_wayland_app
         title_with_keyboard
         open_screen Return
