@@ -203,9 +203,7 @@ std::vector<SizeReaction> SizePolicy::handle(const SizeHappening &happening)
         break;
     case SizeHappening::Resized:
         m_size = happening.size;
-        if (m_state == State::Placing && m_size != m_designed) {
-            m_state = State::Given; // maximized, or tiled: the window manager sized it
-        } else if (m_state == State::Restored && m_fixedBorder && m_size != m_designed) {
+        if (m_state == State::Restored && m_fixedBorder && m_size != m_designed) {
             out.push_back(SizeReaction::StartSettling); // asked for once a drag is over
         } else if (m_state == State::Given && m_filling) {
             out.push_back(SizeReaction::StartSettling);
@@ -233,10 +231,11 @@ std::vector<SizeReaction> SizePolicy::handle(const SizeHappening &happening)
         break;
     case SizeHappening::TimerEnded:
         if (m_state == State::Placing) {
+            // Maximized or tiled, the window manager has made it larger than designed. Not larger,
+            // no maximize was granted (a tiling window manager floats it, a kiosk centres it, the
+            // toolkit's own frame took its part), whatever the state property says.
             m_state = State::Given;
-            if (m_size == m_designed) {
-                // No window manager gave it a size: no maximize was granted (a tiling window
-                // manager floats it, a kiosk centres it), whatever the state property says.
+            if (m_size.width <= m_designed.width && m_size.height <= m_designed.height) {
                 m_filling = true;
                 out.push_back(SizeReaction::AskWorkArea);
             }

@@ -269,6 +269,11 @@ TEST(WindowPolicy, SizesFollowWhatTheWindowManagerGave)
             "size showing placed 398 339 maximized\nsize showing state maximized\n"
             "size showing settled free\n",
             { "work-area" } },
+        // cage: Qt's own frame takes its part of the size first.
+        { "a maximize not granted, the frame drawn by the program", Session::Wayland,
+            "size showing placed 398 339 maximized\nsize showing state normal\n"
+            "size showing resized 392 306\nsize showing settled free\n",
+            { "work-area" } },
         { "no window manager at all", Session::NoWindowManager,
             "size showing placed 398 339 maximized\n", { "work-area" } },
         // sway tiles it, and says so by a state the toolkit does not know: the tile is what it is
@@ -280,18 +285,18 @@ TEST(WindowPolicy, SizesFollowWhatTheWindowManagerGave)
         // IceWM keeps the maximized size when the person restores the window.
         { "restored, the size kept", Session::X,
             "size showing placed 398 339 maximized\nsize showing resized 1024 740\n"
-            "size showing state normal\nsize showing settled free\n",
+            "size showing settled free\nsize showing state normal\nsize showing settled free\n",
             { "designed-size" } },
         // openbox: Qt reported the board restored for a moment while it was being maximized.
         { "a restore reported for a moment", Session::X,
             "size showing placed 398 339 maximized\nsize showing resized 1024 768\n"
-            "size showing state normal\nsize showing resized 1022 743\n"
-            "size showing settled free maximized\n",
+            "size showing settled free\nsize showing state normal\n"
+            "size showing resized 1022 743\nsize showing settled free maximized\n",
             {} },
         { "restored by a window manager that gives the size back", Session::X,
             "size showing placed 398 339 maximized\nsize showing resized 1024 740\n"
-            "size showing state normal\nsize showing resized 398 339\n"
-            "size showing settled free\n",
+            "size showing settled free\nsize showing state normal\n"
+            "size showing resized 398 339\nsize showing settled free\n",
             {} },
         { "an edge held still, then released", Session::X,
             "size showing placed 398 339 normal\nsize showing resized 500 339\n"
