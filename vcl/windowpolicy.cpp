@@ -82,8 +82,13 @@ std::vector<Reaction> ShowingPolicy::handle(const Happening &happening)
         if (showing && m_state == State::HiddenAlone) {
             m_focusedAgain = true;
             settle(out);
+            break;
         }
-        break;
+        if (showing)
+            break;
+        // The window manager focused the blocked main window: activated by the person (i3's
+        // focus command, a task bar), or on its way while it minimizes the showing screen.
+        [[fallthrough]];
     case Happening::Activated:
         if (showing || m_traits.activationIsCompositors || m_state == State::Placing)
             break;

@@ -33,7 +33,7 @@ struct Happening
         Hidden, // the window manager hid the window (minimized or unmapped it)
         Shown, // the window manager showed the window again (mapped it, or no longer minimized)
         MainStateChanging, // the window manager wrote the main window's state, whatever it says
-        Focused, // the window manager gave the window the keyboard focus
+        Focused, // the window manager gave the window the keyboard focus (X)
         Activated, // the window became the active one, as the toolkit reports it
         Reached, // the person pressed on, typed into or asked to close the window
         TimerEnded,

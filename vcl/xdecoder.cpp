@@ -176,15 +176,18 @@ XDecoder::Decoded XDecoder::decode(const XNotice &notice)
             happen(Happening::Shown, notice.role);
         break;
     case XNotice::FocusIn:
-        if (main) {
-            // Window managers give the focus to the screen that shows themselves when the person
-            // activates the main window; a click there is followed as the person's.
-            out.keepFromToolkit = true;
-        } else if (notice.byWindowManager) {
-            happen(Happening::Focused, Role::Showing);
-        }
+        // Kept from Qt, which would hand the focus of the blocked main window on to the showing
+        // screen and so restore it while a window manager minimizes it.
+        out.keepFromToolkit = main;
+        if (notice.byWindowManager)
+            happen(Happening::Focused, notice.role);
         break;
     case XNotice::Press:
+        // Qt asks for the input extension's events and the core ones alike: one press, two
+        // events of one number.
+        if (m_lastPress == std::pair { notice.role, notice.sequence })
+            break;
+        m_lastPress = { notice.role, notice.sequence };
         happen(Happening::Reached, notice.role);
         break;
     default:

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vcl::windows {
@@ -68,6 +69,7 @@ private:
     // what a later event reports.
     bool m_showingUnmapped = false;
     bool m_mainUnmapped = false;
+    std::optional<std::pair<Role, std::uint16_t>> m_lastPress;
 };
 
 } // namespace vcl::windows
