@@ -19,8 +19,9 @@ using namespace vcl::windows;
 
 namespace {
 
-// The board screen's designed size, as its stored layout has it.
+// The screens' designed sizes, as their stored layouts have them: the board, the title screen.
 constexpr Size Designed { 398, 339 };
+constexpr Size TitleDesigned { 800, 553 };
 
 // What the program answered to one trace, in order, as words: "follow", "bring-back", ...
 struct Answers
@@ -29,8 +30,14 @@ struct Answers
     // As the last showing left them, before the program hid the screen.
     ShowingPolicy::State showing = ShowingPolicy::State::Idle;
     SizePolicy::State sizing = SizePolicy::State::Hidden;
-    // The line each answer came after, for the messages.
+    SizePolicy::State titleSizing = SizePolicy::State::Hidden; // as the trace left it
+    // The line each answer came after, and the last event before the showing ended, for the
+    // messages.
     std::vector<std::string> causes;
+    std::string lastEvent;
+    // The person reached for the title screen while the board showed: a press, or the window
+    // manager's focus.
+    bool titleReached = false;
 
     long count(const std::string &answer) const
     {
@@ -41,7 +48,8 @@ struct Answers
         std::string text;
         for (size_t i = 0; i < answers.size(); ++i)
             text += "  " + answers[i] + "   after \"" + causes[i] + "\"\n";
-        return text.empty() ? "  nothing\n" : text;
+        return (text.empty() ? "  nothing\n" : text) + "  (the last event of the showing: \""
+            + lastEvent + "\")\n";
     }
 };
 
@@ -74,16 +82,17 @@ std::string wordOf(SizeReaction reaction)
 // sizes windows.
 enum class Session { X, NoWindowManager, Wayland };
 
-// Feeds a trace of the board screen shown over the title screen. Only the showing screen's sizes
-// are followed here: the title screen's go the same way.
+// Feeds a trace of the board screen shown over the title screen, with both screens' sizes.
 Answers replay(std::istream &lines, Session session = Session::X)
 {
     XDecoder decoder;
     ShowingPolicy showing({ .watched = true });
     SizePolicy sizing(Designed, session != Session::Wayland, session != Session::NoWindowManager);
+    SizePolicy titleSizing(
+        TitleDesigned, session != Session::Wayland, session != Session::NoWindowManager);
     Answers run;
     const auto answer = [&](const std::string &word, const std::string &line) {
-        if (word.empty())
+        if (word.empty() || word == "title ")
             return;
         run.answers.push_back(word);
         run.causes.push_back(line);
@@ -99,6 +108,11 @@ Answers replay(std::istream &lines, Session session = Session::X)
         if (const auto *notice = std::get_if<XNotice>(&*parsed)) {
             if (notice->kind == XNotice::Hid)
                 run.showing = showing.state();
+            else if (showing.state() != ShowingPolicy::State::Idle)
+                run.lastEvent = line;
+            run.titleReached |= notice->role == Role::Main
+                && (notice->kind == XNotice::Press
+                    || (notice->kind == XNotice::FocusIn && notice->byWindowManager));
             for (const Happening &happening : decoder.decode(*notice).happenings) {
                 for (Reaction reaction : showing.handle(happening))
                     answer(wordOf(reaction), line);
@@ -108,12 +122,16 @@ Answers replay(std::istream &lines, Session session = Session::X)
                 run.sizing = sizing.state();
             for (SizeReaction reaction : sizing.handle(size.happening))
                 answer(wordOf(reaction), line);
+        } else {
+            for (SizeReaction reaction : titleSizing.handle(size.happening))
+                answer("title " + wordOf(reaction), line);
         }
     }
     if (showing.state() != ShowingPolicy::State::Idle)
         run.showing = showing.state();
     if (sizing.state() != SizePolicy::State::Hidden)
         run.sizing = sizing.state();
+    run.titleSizing = titleSizing.state();
     return run;
 }
 
@@ -123,38 +141,65 @@ Answers replay(const std::string &text, Session session = Session::X)
     return replay(lines, session);
 }
 
-// What each recorded sequence must come to, under every window manager.
+// What each recorded sequence must come to: under a window manager that stacks windows, and
+// where nothing maximizes, restores or minimizes them (i3 floats the board, or none runs at all),
+// where the step could not be taken and the board must fill the work area all along.
 struct Promise
 {
     const char *sequence;
     const char *says;
     bool (*kept)(const Answers &);
+    const char *saysWithoutStacking;
+    bool (*keptWithoutStacking)(const Answers &);
 };
 
+bool opensWhole(const Answers &run)
+{
+    return run.count("follow") == 0 && run.count("designed-size") == 0
+        && run.count("title designed-size") == 0 && run.sizing == SizePolicy::State::Given
+        && run.titleSizing == SizePolicy::State::Given;
+}
+
+bool comesBack(const Answers &run)
+{
+    return run.count("follow") <= 1 && run.count("bring-back") >= 1
+        && run.showing == ShowingPolicy::State::Up;
+}
+
+bool fillsWorkArea(const Answers &run)
+{
+    return run.count("follow") == 0 && run.count("designed-size") == 0 && !run.answers.empty()
+        && run.answers.back() == "work-area" && run.sizing == SizePolicy::State::Given;
+}
+
 const Promise Promises[] = {
-    { "open-board", "the board opens filling what it is given, and nothing is minimized",
-        [](const Answers &run) {
-            return run.count("follow") == 0 && run.count("designed-size") == 0
-                && run.sizing == SizePolicy::State::Given;
-        } },
+    { "open-board", "the screens open filling what they are given, and nothing is minimized",
+        opensWhole, "the screens open filling the work area", opensWhole },
     { "minimize-restore",
         "minimizing the board minimizes the program at most once, and the board comes back",
+        comesBack, "the board stays, or comes back when the title screen is activated or clicked",
         [](const Answers &run) {
-            return run.count("follow") <= 1 && run.showing == ShowingPolicy::State::Up;
+            return run.titleReached
+                ? comesBack(run)
+                : run.count("follow") == 0 && run.showing == ShowingPolicy::State::Up;
         } },
     { "unmaximize-maximize",
         "un-maximized the board keeps its designed size; maximized again it fills the screen",
         [](const Answers &run) {
             return run.count("follow") == 0 && run.count("work-area") == 0
                 && run.sizing == SizePolicy::State::Given;
-        } },
+        },
+        "the board fills the work area, never cut to its designed size", fillsWorkArea },
     { "edge-held", "an edge dragged and held still gets the designed size back once released",
         [](const Answers &run) {
             return run.count("follow") == 0 && !run.answers.empty()
                 && run.answers.back() == "designed-size"
                 && run.causes.back().find("settled free") != std::string::npos;
-        } },
+        },
+        "an edge dragged, the board fills the work area again once released", fillsWorkArea },
     { "next-ok", "the board closed and shown again at once is never minimized by the program",
+        [](const Answers &run) { return run.count("follow") == 0; },
+        "the board closed and shown again at once is never minimized by the program",
         [](const Answers &run) { return run.count("follow") == 0; } },
 };
 
@@ -182,11 +227,14 @@ TEST(WindowReplay, EveryWindowManagerKeepsEveryPromise)
             std::ifstream lines(file);
             const Answers run
                 = replay(lines, manager == "none" ? Session::NoWindowManager : Session::X);
-            EXPECT_TRUE(promise.kept(run))
-                << manager << ", " << promise.sequence << ": " << promise.says
+            const bool stacking = manager != "none" && manager != "i3";
+            EXPECT_TRUE(stacking ? promise.kept(run) : promise.keptWithoutStacking(run))
+                << manager << ", " << promise.sequence << ": "
+                << (stacking ? promise.says : promise.saysWithoutStacking)
                 << "; the program answered:\n"
                 << run.said() << "  and was left " << ShowingPolicy::name(run.showing) << ", "
-                << SizePolicy::name(run.sizing);
+                << SizePolicy::name(run.sizing) << ", the title screen "
+                << SizePolicy::name(run.titleSizing);
         }
     }
     for (const Promise &promise : Promises)
