@@ -361,14 +361,41 @@ expect_size() {
 # window manager at all offer neither, and there a screen is what it is given.
 stacking() { [[ $WM != i3 && $WM != none ]]; }
 
+# A point of the first window, 20 pixels inside one of its corners, that the second window's frame
+# does not cover: "x y", or nothing (and failure) when it covers them all.
+uncovered_point() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW left right top bottom fx fy fw fh x y
+    eval "$(xdotool getwindowgeometry --shell "$2")"
+    # The frame around the second window: the window manager's decorations, as far as it says.
+    read -r left right top bottom < <(xprop -id "$2" _NET_FRAME_EXTENTS | grep -Eo '[0-9]+' | tr '\n' ' ')
+    fx=$((X - ${left:-0})) fy=$((Y - ${top:-0}))
+    fw=$((WIDTH + ${left:-0} + ${right:-0})) fh=$((HEIGHT + ${top:-0} + ${bottom:-0}))
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    for x in $((X + 20)) $((X + WIDTH - 21)); do
+        for y in $((Y + HEIGHT - 21)) $((Y + 20)); do
+            if ((x < fx || x >= fx + fw || y < fy || y >= fy + fh)); then
+                echo "$x $y"
+                return 0
+            fi
+        done
+    done
+    return 1
+}
+
 # The board shows whole: the client area holds the paint box's frame, as far right and down as the
 # layout puts it, without scroll bars; whether the window fills what it is given or has the size
 # its maximized layout needs. A board cut to its designed size shows a cell and a half by two.
 board_whole() {
     local left top width height w h
     read -r left top width height <<<"${box[Form2.PaintBox1]}"
-    read -r w h < <(client_size)
-    ((w >= left + width && h >= top + height)) ||
+    # Where no maximize is granted, the board asks for the work area once the window manager has
+    # had its time to maximize it.
+    # shellcheck disable=SC2317 # called by wait_for
+    whole() {
+        read -r w h < <(client_size)
+        ((w >= left + width && h >= top + height))
+    }
+    wait_for 5 whole ||
         fail "the board is $w x $h, cut short of its paint box's $((left + width)) x $((top + height))"
     await_shot board-whole placed check_paint_box board-whole
 }
@@ -722,7 +749,29 @@ journey() {
             fi
             # Clicked once the title screen is what lies under the pointer: until openbox has shown
             # it again, a click there lands on the desktop, which takes the focus from every window.
-            xdotool mousemove 20 740
+            # Where the screen covers the whole title screen (a floating screen that fills the work
+            # area on a tiling desktop), there is nothing of it to click.
+            # Where no maximize is granted, the screen grows to the work area a moment after it
+            # shows: the point is chosen once it has.
+            form=Form3
+            [[ $screen == board ]] && form=Form2
+            grown() {
+                local WIDTH HEIGHT X Y SCREEN WINDOW
+                eval "$(xdotool getwindowgeometry --shell "$owned")"
+                ((WIDTH > ${client_w[$form]} || HEIGHT > ${client_h[$form]}))
+            }
+            stacking || wait_for 5 grown || fail "the $screen screen stayed at its designed size"
+            if ! point=$(uncovered_point "$title" "$owned"); then
+                stacking && fail "the $screen screen covers the whole title screen ($(window_state_said "$owned"))"
+                xdotool key Escape
+                expect_exit "$code"
+                start_app
+                wait_for_screen 1
+                title=$(active_window)
+                continue
+            fi
+            read -r px py <<<"$point"
+            xdotool mousemove "$px" "$py"
             title_under_pointer() {
                 local under
                 under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')

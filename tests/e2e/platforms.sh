@@ -365,9 +365,17 @@ journey() {
         # sway tiles the title screen, and it is drawn over its whole tile as a maximized one is.
         start_wayland_app
         title_with_keyboard
-        title_fills_tile() { sway_windows | awk 'NR == 1 && $4 == $6 && $5 == $7 {found = 1} END {exit !found}'; }
+        # What the title screen draws: the size it last gave its surface (sway's own "geometry" is
+        # the size a window first asked for, not the one it draws at).
+        title_drawn() {
+            local surface
+            surface=$(grep -Eo 'get_xdg_surface\(new id xdg_surface@[0-9]+' "$log" | sed -n '1s/.*@//p')
+            grep -Eo "xdg_surface@$surface\.set_window_geometry\(0, 0, [0-9]+, [0-9]+\)" "$log" |
+                tail -n 1 | sed -E 's/.*, ([0-9]+), ([0-9]+)\)/\1 \2/'
+        }
+        title_fills_tile() { [[ -n $(title_drawn) && $(title_drawn) == "$(sway_windows | awk 'NR == 1 {print $6, $7}')" ]]; }
         wait_for 10 title_fills_tile ||
-            fail "the title screen is drawn at $(sway_windows | awk 'NR == 1 {print $4 " x " $5 " in a tile of " $6 " x " $7}')"
+            fail "the title screen is drawn at $(title_drawn) in a tile of $(sway_windows | awk 'NR == 1 {print $6 " x " $7}')"
         press_key Escape
         expect_exit "$ExitNormally"
         ;;
