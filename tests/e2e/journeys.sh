@@ -756,6 +756,7 @@ journey() {
             form=Form3
             [[ $screen == board ]] && form=Form2
             grown() {
+                # shellcheck disable=SC2034 # what xdotool says, all of it set by eval
                 local WIDTH HEIGHT X Y SCREEN WINDOW
                 eval "$(xdotool getwindowgeometry --shell "$owned")"
                 ((WIDTH > ${client_w[$form]} || HEIGHT > ${client_h[$form]}))
