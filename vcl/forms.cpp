@@ -2,7 +2,7 @@
 #include "forms.h"
 
 #include "accessible.h"
-#include "windowfollowing.h"
+#include "showingfollower.h"
 #include "windowsystem.h"
 
 #include <QCloseEvent>
@@ -89,6 +89,12 @@ void TForm::showAsMainWindow()
 
 void TForm::placed()
 {
+    if (!m_stateWatch) {
+        m_stateWatch = vcl::watchMaximized(*this, [this](bool maximized) {
+            if (!isMinimized())
+                sizeHappened({ vcl::windows::SizeHappening::StateChanged, {}, maximized });
+        });
+    }
     sizeHappened({ vcl::windows::SizeHappening::Placed, { width(), height() },
         bool(windowState() & Qt::WindowMaximized) });
     if (!vcl::windowSystem().windowManaged)

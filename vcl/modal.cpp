@@ -1,7 +1,7 @@
 // A form shown modally: its own round of events, which ends once a handler has set a modal result.
 #include "exposedactivation.h"
 #include "forms.h"
-#include "windowfollowing.h"
+#include "showingfollower.h"
 #include "windowsystem.h"
 
 #include <QEventLoop>

@@ -1,9 +1,8 @@
 // The main window and the screen shown over it follow what the window system does to either
 // (minimizing, restoring, activating), and each form the size it is meant to have: the window
 // policy decides (windowpolicy.h), this carries it out.
-#include "windowfollowing.h"
-
 #include "forms.h"
+#include "showingfollower.h"
 #include "windowsystem.h"
 #include "windowtrace.h"
 
@@ -165,7 +164,7 @@ void TForm::changeEvent(QEvent *event)
     m_minimized = isMinimized();
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         followPointer(); // placed by the window manager by now
-    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() && !m_stateWatch)
         sizeHappened({ SizeHappening::StateChanged, {},
             bool(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) });
     TForm *modal = m_application->ModalForm();
