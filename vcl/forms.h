@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+class QAbstractNativeEventFilter;
 class QKeyEvent;
 class QScrollArea;
 
@@ -148,6 +149,8 @@ private:
     QTimer m_sizeKeeper;
     std::optional<vcl::windows::SizePolicy> m_sizing; // once the layout gave the designed size
     std::unique_ptr<vcl::ShowingFollower> m_follower; // while shown modally over the main window
+    // The window manager's word on the maximized state, where it is read (X), once shown.
+    std::unique_ptr<QAbstractNativeEventFilter> m_stateWatch;
     bool m_minimized = false;
     QSize m_clientSize;
     TFormBorderStyle m_borderStyle = bsSizeable;

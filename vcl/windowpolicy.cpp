@@ -194,6 +194,7 @@ std::vector<SizeReaction> SizePolicy::handle(const SizeHappening &happening)
         m_size = happening.size;
         m_maximized = happening.maximized;
         m_filling = false;
+        m_grown = false;
         if (!happening.maximized) {
             m_state = State::Restored;
         } else if (!m_maximizing) {
@@ -208,6 +209,8 @@ std::vector<SizeReaction> SizePolicy::handle(const SizeHappening &happening)
         break;
     case SizeHappening::Resized:
         m_size = happening.size;
+        m_grown |= m_state == State::Placing
+            && (m_size.width > m_designed.width || m_size.height > m_designed.height);
         if (m_state == State::Restored && m_fixedBorder && m_size != m_designed) {
             out.push_back(SizeReaction::StartSettling); // asked for once a drag is over
         } else if (m_state == State::Given && m_filling) {
@@ -236,13 +239,20 @@ std::vector<SizeReaction> SizePolicy::handle(const SizeHappening &happening)
         break;
     case SizeHappening::TimerEnded:
         if (m_state == State::Placing) {
-            // Maximized or tiled, the window manager has made it larger than designed. Not larger,
-            // no maximize was granted (a tiling window manager floats it, a kiosk centres it, the
-            // toolkit's own frame took its part), whatever the state property says.
-            m_state = State::Given;
-            if (m_size.width <= m_designed.width && m_size.height <= m_designed.height) {
+            // Maximized or tiled, the window manager has made it larger than designed, if only
+            // before the person restored it. Never larger, no maximize was granted (a tiling
+            // window manager floats it, a kiosk centres it, the toolkit's own frame took its
+            // part), whatever the state property says.
+            if (!m_grown) {
+                m_state = State::Given;
                 m_filling = true;
                 out.push_back(SizeReaction::AskWorkArea);
+            } else if (happening.maximized) {
+                m_state = State::Given;
+            } else {
+                m_state = State::Restored;
+                if (m_fixedBorder && m_size != m_designed)
+                    out.push_back(SizeReaction::StartSettling);
             }
         } else if (m_state == State::Restored && happening.maximized) {
             m_state = State::Given; // a restore reported for a moment only

@@ -168,6 +168,7 @@ private:
     Size m_size;
     bool m_maximized = false;
     bool m_filling = false; // maximized by the program itself: no window manager did
+    bool m_grown = false; // while placing: the window manager made it larger than designed
 };
 
 } // namespace vcl::windows

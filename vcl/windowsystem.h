@@ -50,6 +50,13 @@ bool pointerButtonHeld();
 // the toolkit's report is known.
 std::optional<bool> maximizedNow(const QWidget &window);
 
+// Calls changed with the window manager's word whenever it writes whether the window is
+// maximized; null where only the toolkit reports it. Qt's report was seen to stay behind: under
+// openbox it kept a window it had once reported restored for restored, and so said nothing when
+// the person restored it later.
+std::unique_ptr<QAbstractNativeEventFilter> watchMaximized(
+    const QWidget &window, std::function<void(bool maximized)> changed);
+
 // Tells the window manager, before a window is shown, that it belongs to another and has no
 // task-bar entry of its own, where its task bar lists owned windows (taskBarListsOwnedWindows).
 void setApartFromTaskBar(const QWidget &window);

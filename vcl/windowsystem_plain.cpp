@@ -19,6 +19,12 @@ std::optional<bool> maximizedNow(const QWidget &)
     return std::nullopt;
 }
 
+std::unique_ptr<QAbstractNativeEventFilter> watchMaximized(
+    const QWidget &, std::function<void(bool)>)
+{
+    return nullptr;
+}
+
 void setApartFromTaskBar(const QWidget &) { }
 
 void setOwner(const QWidget &, const QWidget &) { }

@@ -266,6 +266,56 @@ std::optional<bool> maximizedNow(const QWidget &window)
     return maximized;
 }
 
+namespace {
+
+    class MaximizedWatch : public QAbstractNativeEventFilter
+    {
+    public:
+        MaximizedWatch(
+            xcb_connection_t *connection, const QWidget &window, std::function<void(bool)> changed)
+            : m_window(window)
+            , m_id(xcb_window_t(window.winId()))
+            , m_state(atomOnX(connection, "_NET_WM_STATE"))
+            , m_changed(std::move(changed))
+        {
+            qApp->installNativeEventFilter(this);
+        }
+        ~MaximizedWatch() override { qApp->removeNativeEventFilter(this); }
+        MaximizedWatch(const MaximizedWatch &) = delete;
+        MaximizedWatch &operator=(const MaximizedWatch &) = delete;
+
+        bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+        {
+            const auto *event = static_cast<const xcb_generic_event_t *>(message);
+            if (type != "xcb_generic_event_t"
+                || (event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+                return false;
+            const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+            if (change->window != m_id || change->atom != m_state)
+                return false;
+            if (const std::optional<bool> maximized = maximizedNow(m_window))
+                m_changed(*maximized);
+            return false;
+        }
+
+    private:
+        const QWidget &m_window;
+        xcb_window_t m_id;
+        xcb_atom_t m_state;
+        std::function<void(bool)> m_changed;
+    };
+
+} // namespace
+
+std::unique_ptr<QAbstractNativeEventFilter> watchMaximized(
+    const QWidget &window, std::function<void(bool maximized)> changed)
+{
+    xcb_connection_t *connection = connectionToX();
+    if (!connection)
+        return nullptr;
+    return std::make_unique<MaximizedWatch>(connection, window, std::move(changed));
+}
+
 void setApartFromTaskBar(const QWidget &window)
 {
     xcb_connection_t *connection = connectionToX();

@@ -341,6 +341,12 @@ TEST(WindowPolicy, SizesFollowWhatTheWindowManagerGave)
             "size showing settled free\nsize showing state normal\n"
             "size showing resized 1022 743\nsize showing settled free maximized\n",
             {} },
+        // KWin: restored by the person before the placing time was over.
+        { "restored at once", Session::X,
+            "size showing placed 398 339 maximized\nsize showing resized 1024 727\n"
+            "size showing state normal\nsize showing resized 398 339\n"
+            "size showing settled free\n",
+            {} },
         { "restored by a window manager that gives the size back", Session::X,
             "size showing placed 398 339 maximized\nsize showing resized 1024 740\n"
             "size showing settled free\nsize showing state normal\n"
