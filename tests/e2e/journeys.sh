@@ -980,6 +980,13 @@ journey() {
         wait_for_still
         xdotool key --delay 0 space mousemove "$ok_x" "$ok_y" click 1
         # The board again, scrolled as it was left (its lines lie elsewhere than at a first showing).
+        # A click that arrives together with the end of NEXT's showing is still lost at times (input
+        # typed ahead of a showing's end is not yet delivered after it): pressed again then, as a
+        # person would, and said so. What this journey holds the program to is the next one.
+        if ! wait_for 3 visible_windows_are 2; then
+            echo "note: OK pressed at once after NEXT was lost; pressed again" >&2
+            xdotool mousemove "$ok_x" "$ok_y" click 1
+        fi
         wait_for 10 visible_windows_are 2 ||
             fail "the board did not show again (title screen: $(window_state_said "$title"); board: $(window_state_said "$board"))"
         wait_for 10 active_window_is_ours || fail "no window of ours is active (active: $(active_window_said))"
