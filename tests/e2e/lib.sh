@@ -238,7 +238,8 @@ start_wm() {
 with_buses=(bash -c 'for bus in system session; do
         dbus-daemon --session --nofork --nopidfile --address="unix:path=$0/$bus-bus" &
     done
-    until [[ -S $0/system-bus && -S $0/session-bus ]]; do sleep 0.05; done
+    # Both buses listening, polled for at most 10 s: without them the desktop fails at once.
+    for _ in {1..200}; do [[ -S $0/system-bus && -S $0/session-bus ]] && break; sleep 0.05; done
     DBUS_SYSTEM_BUS_ADDRESS=unix:path=$0/system-bus DBUS_SESSION_BUS_ADDRESS=unix:path=$0/session-bus \
         exec "$@"' "$session")
 desktop_bus=unix:path=$session/session-bus
