@@ -28,7 +28,7 @@ std::vector<Reaction> ShowingPolicy::handle(const Happening &happening)
         // Where the window manager's events are read, the showing counts once they tell of it:
         // a notice read before then is of an earlier showing (its own hide, read late).
         m_state = m_traits.watched ? State::Placing : State::Up;
-        m_shownAgain = m_focusedAgain = m_showingHidden = false;
+        m_shownAgain = m_focusedAgain = m_showingHidden = m_mainFocused = false;
         return out;
     }
     if (m_state == State::Idle)
@@ -84,10 +84,18 @@ std::vector<Reaction> ShowingPolicy::handle(const Happening &happening)
             settle(out);
             break;
         }
-        if (showing)
+        if (showing) {
+            m_mainFocused = false;
             break;
+        }
         // The window manager focused the blocked main window: activated by the person (i3's
-        // focus command, a task bar), or on its way while it minimizes the showing screen.
+        // focus command, a task bar), or on its way to minimize the showing screen, which
+        // fluxbox reports only after the focus. Once that has had its time, look again.
+        if (!m_showingHidden && m_state != State::Placing) {
+            m_mainFocused = true;
+            out.push_back(Reaction::StartReconcile);
+            break;
+        }
         [[fallthrough]];
     case Happening::Activated:
         if (showing || m_traits.activationIsCompositors || m_state == State::Placing)
@@ -108,7 +116,7 @@ std::vector<Reaction> ShowingPolicy::handle(const Happening &happening)
         // comes to the front. Where the window manager's events are read (X), with the time of
         // the press itself, which a window manager that prevents focus stealing (KWin) grants.
         out.push_back(m_traits.watched ? Reaction::BringBackForPerson : Reaction::BringBack);
-        m_showingHidden = false;
+        m_showingHidden = m_mainFocused = false;
         if (m_state != State::Placing)
             m_state = State::Up;
         break;
@@ -126,6 +134,11 @@ std::vector<Reaction> ShowingPolicy::handle(const Happening &happening)
             // main window must not be all there is.
             m_state = State::Up;
             m_showingHidden = false;
+            out.push_back(Reaction::BringBack);
+        } else if (happening.timer == Timer::Reconcile && m_mainFocused && !m_showingHidden
+            && m_state == State::Up) {
+            // The focus stayed on the blocked main window and nothing was minimized.
+            m_mainFocused = false;
             out.push_back(Reaction::BringBack);
         }
         break;

@@ -19,7 +19,7 @@ enum class Role { Main, Showing };
 
 enum class Timer {
     HiddenAlone, // the showing screen hidden while the main window is up: follow when it ends
-    Reconcile, // after the program minimized the main window: look again once granted or not
+    Reconcile, // after a minimize or a focus of the main window: look again once it has settled
     SizeSettled, // a form's size has stayed still a moment: an edge drag or a placing is over
 };
 
@@ -99,6 +99,8 @@ private:
     bool m_shownAgain = false;
     bool m_focusedAgain = false;
     bool m_showingHidden = false;
+    // The window manager focused the main window while the showing screen was up.
+    bool m_mainFocused = false;
 };
 
 struct Size

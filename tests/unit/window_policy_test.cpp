@@ -282,6 +282,20 @@ TEST(WindowPolicy, AnswersWhatTheWindowManagerDid)
             { "follow", "bring-back" } },
         { "a click on the blocked owner", "showed showing 10\nmap showing 11\npress main 30\n",
             { "bring-back" } },
+        // fluxbox focuses the owner before it reports the screen minimized; i3's focus command
+        // focuses the owner and minimizes nothing.
+        { "the owner focused, then the screen minimized",
+            "showed showing 10\nmap showing 11\nfocus-in showing wm 12\nfocus-in main wm 20\n"
+            "wm-state showing iconic 20\nunmap showing 20\ntimer hidden-alone\n"
+            "wm-state main iconic 30\nunmap main 30\ntimer reconcile\n",
+            { "follow" } },
+        { "the owner focused, nothing minimized",
+            "showed showing 10\nmap showing 11\nfocus-in main wm 20\ntimer reconcile\n",
+            { "bring-back" } },
+        { "the owner focused, then the screen again",
+            "showed showing 10\nmap showing 11\nfocus-in main wm 20\nfocus-in showing wm 21\n"
+            "timer reconcile\n",
+            {} },
         // A property read late may already tell what a later event reports.
         { "an unmapped owner shown only by its map",
             "showed showing 10\nmap showing 11\nunmap main 20\nwm-state main normal 21\n"
