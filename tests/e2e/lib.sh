@@ -9,6 +9,10 @@ app_pid=
 
 fail() {
     echo "FAIL: ${journey_said:-}$*" >&2
+    # A window manager that died leaves windows mapped and none active: say so, with its last words.
+    if [[ -n ${wm_pid:-} ]] && ! kill -0 "$wm_pid" 2>/dev/null; then
+        echo "the window manager $WM is no longer running; its log ends: $(tail -n 5 "$wm_log")" >&2
+    fi
     if [[ -n ${DISPLAY:-} ]]; then
         import -window root "$ARTIFACTS/failure-${TEST_NAME:-e2e}.png" 2>/dev/null || true
     fi
