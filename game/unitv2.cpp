@@ -99,6 +99,7 @@ TForm2::TForm2(TComponent *Owner)
 void TForm2::DoShow()
 {
     m_opening = true;
+    m_finalBoard.reset(); // the paint draws a fresh game
 }
 
 // Every paint of the board starts a new game: the frame, the grid and the computer's first cross
@@ -178,6 +179,7 @@ bool TForm2::PlayCell(Cell cell)
     if (turn.reply)
         DrawMark(GameState.ComputerMark(), *turn.reply);
     if (turn.result != Result::None) {
+        m_finalBoard = GameState.board();
         Label1->SetCaption(resultText(turn.result));
         Label1->Show(); // its showing repaints the board under it, which starts a fresh game
     }
@@ -190,7 +192,7 @@ AnsiString TForm2::DescribeCell(Cell cell) const
 {
     return vcl::arg(vcl::tr(CellName),
         { std::to_string(cell.row + 1), std::to_string(cell.column + 1),
-            markName(GameState.board().at(cell)) });
+            markName(shownBoard().at(cell)) });
 }
 
 // When the board screen opens: the computer's opening cross, if it made one, and the person's
@@ -242,6 +244,7 @@ void TForm2::BitBtn2Click(TObject *)
 void TForm2::Button1Click(TObject *)
 {
     GameState.next();
+    m_finalBoard.reset();
     Label1->Hide();
     Close();
 }

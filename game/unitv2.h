@@ -6,6 +6,8 @@
 #include "game.h"
 #include "translation.h"
 
+#include <optional>
+
 // The pens of the board: its frame and grid, and every mark of either side.
 constexpr TColor BoardLinesColour = clPurple;
 constexpr TColor MarksColour = clGreen;
@@ -62,6 +64,10 @@ private:
     int CellWidth = 0;
     int CellHeight = 0;
     bool m_opening = false; // the screen was shown: its paint starts a game to announce
+    // The marks the screen shows once a game has ended: the paint that the result message
+    // brings starts a fresh game under them. Until NEXT, or the screen's next showing.
+    std::optional<Board> m_finalBoard;
+    const Board &shownBoard() const { return m_finalBoard ? *m_finalBoard : GameState.board(); }
 };
 
 extern TForm2 *Form2;
