@@ -81,4 +81,11 @@ if result == tree.DRAW and (" " in marks or tree.has_line(marks, "X")):
 if result == tree.WON:
     tree.fail("the person won on %r" % marks)
 label = tree.wait_for("the result message", lambda: tree.find(app, "label", result))
+# Until NEXT the cells read the marks the screen shows, the result over them, every cell
+# disabled: not the fresh game that the result message's paint starts underneath.
+tree.wait_for("the cells after the last move, %r" % marks, lambda: tree.board(table) == marks)
+cells = table.queryTable()
+for cell in range(9):
+    if tree.enabled(cells.getAccessibleAt(cell // 3, cell % 3)):
+        tree.fail("cell %d is enabled once the game is over" % cell)
 print("played %r: %s" % (marks, label.name))

@@ -338,4 +338,91 @@ TEST_F(BoardKeys, TheScreenReaderSeesATableOfNamedCells)
     });
 }
 
+// From the last move until NEXT the screen shows the final marks, with the result over them: the
+// screen reader reads those, every cell disabled, however the game ended. The paint that the
+// result message brings starts a fresh game underneath, which the screen does not show. Each
+// ending in a program of its own: a result stands until NEXT.
+struct Ending
+{
+    const char *name;
+    bool secondGame; // after a first game and NEXT: the person plays crosses and opens
+    std::vector<int> digits; // the person's moves, the computer replying to each at once
+    Result result;
+};
+
+void PrintTo(const Ending &ending, std::ostream *out)
+{
+    *out << ending.name;
+}
+
+class FinalBoard : public ProgramTest, public ::testing::WithParamInterface<Ending>
+{
+};
+
+TEST_P(FinalBoard, TheScreenReaderReadsTheMarksOnScreenUntilNext)
+{
+    const Ending &ending = GetParam();
+    const auto nameOf = [](char mark) {
+        return mark == char(Mark::Cross) ? QStringLiteral("крестик")
+            : mark == char(Mark::Nought) ? QStringLiteral("нолик")
+                                         : QStringLiteral("пусто");
+    };
+    std::string final;
+    int paints = 0;
+    Script script;
+    script.when(titleOnly).then([] { pressKey(Qt::Key_Return); }).when(boardReady);
+    if (ending.secondGame) {
+        script
+            .then([] {
+                for (const int digit : { Qt::Key_7, Qt::Key_8, Qt::Key_4 })
+                    pressKey(digit);
+                ASSERT_TRUE(Form2->game().over());
+                clickWidget(Form2->Button1); // "NEXT"
+            })
+            .when(titleOnly)
+            .then([] { pressKey(Qt::Key_Return); })
+            .when(boardReady);
+    }
+    script
+        .then([&] {
+            paints = BoardPaints;
+            for (const int digit : ending.digits)
+                pressKey(digit);
+            final = boardText(); // as drawn, before the result's paint
+            EXPECT_EQ(Form2->game().result(), ending.result) << final;
+        })
+        .when([&] { return BoardPaints > paints; }, "the paint the result message brings")
+        .then([&] {
+            EXPECT_NE(boardText(), final) << "the game underneath is a fresh one";
+            QAccessibleTableInterface *table
+                = QAccessible::queryAccessibleInterface(Form2->PaintBox1)->tableInterface();
+            ASSERT_NE(table, nullptr);
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    QAccessibleInterface *cell = table->cellAt(row, column);
+                    ASSERT_NE(cell, nullptr);
+                    EXPECT_EQ(cell->text(QAccessible::Name),
+                        QStringLiteral("Строка %1, столбец %2: %3")
+                            .arg(row + 1)
+                            .arg(column + 1)
+                            .arg(nameOf(final[std::size_t(row * 3 + column)])));
+                    EXPECT_TRUE(cell->state().disabled);
+                }
+            }
+            Form2->close();
+        })
+        .when(titleOnly)
+        .then([] { Form1->close(); })
+        .run();
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, FinalBoard,
+    ::testing::Values(Ending { "ComputersWinningReply", false, { Qt::Key_7, Qt::Key_8, Qt::Key_4 },
+                          Result::ComputerWon },
+        Ending { "FullBoardByTheComputersReply", false,
+            { Qt::Key_7, Qt::Key_9, Qt::Key_2, Qt::Key_4 }, Result::Draw },
+        Ending { "FullBoardByThePersonsMove", true,
+            { Qt::Key_7, Qt::Key_8, Qt::Key_1, Qt::Key_6, Qt::Key_3 }, Result::Draw }),
+    [](const ::testing::TestParamInfo<Ending> &info) { return std::string(info.param.name); });
+
 } // namespace
