@@ -29,16 +29,20 @@ public:
 
     // What the toolkit reports, or the person does, to either window.
     void happen(const windows::Happening &happening);
-    // A key typed into the blocked main window (Wayland): it asked for the showing screen. Once
-    // the compositor has had its time, the keys go to the showing screen if the keyboard did not
-    // come to it: sway only marks a window urgent when asked to activate it, and a key dropped
-    // there would leave the person typing into a screen that takes nothing.
-    void holdKey(const QKeyEvent &key);
+    // A key typed into the blocked main window (Wayland). Typed before the showing screen ever
+    // had the keyboard, it goes on to that screen at once. After that it asks for the showing
+    // screen, and once the compositor has had its time the keys go to it if the keyboard did not
+    // come: sway only marks a window urgent when asked to activate it, and a key dropped there
+    // would leave the person typing into a screen that takes nothing.
+    void typed(const QKeyEvent &key);
 
 private:
     bool notice(const windows::XNotice &notice);
     enum When { Now, Later };
     void carryOut(windows::Reaction reaction, When when);
+    void holdKey(const QKeyEvent &key);
+    // The key, to the showing screen's focused control, while the showing goes on.
+    void passOn(QKeyEvent &key);
 
     QPointer<TForm> m_main;
     QPointer<TForm> m_modal;

@@ -61,12 +61,8 @@ ShowingFollower::ShowingFollower(TForm &main, TForm &modal, std::uint16_t mark)
         m_heldKeys.clear();
         if (!m_modal || QGuiApplication::focusWindow() == m_modal->windowHandle())
             return; // the keyboard came: the key only asked for the screen
-        for (const std::unique_ptr<QKeyEvent> &key : keys) {
-            if (!m_modal || !m_modal->isShowingModal() || m_modal->isLeaving())
-                break;
-            QWidget *focus = m_modal->focusWidget();
-            QCoreApplication::sendEvent(focus ? focus : m_modal.data(), key.get());
-        }
+        for (const std::unique_ptr<QKeyEvent> &key : keys)
+            passOn(*key);
     });
     m_watch = watchShowing(main, modal, mark, [this](const XNotice &each) { return notice(each); });
     if (!m_watch)
@@ -98,11 +94,36 @@ void ShowingFollower::happen(const Happening &happening)
         carryOut(reaction, Now);
 }
 
+void ShowingFollower::typed(const QKeyEvent &key)
+{
+    bool passed = false;
+    for (Reaction reaction : m_policy.handle({ Happening::Typed, Role::Main })) {
+        if (reaction == Reaction::PassKeyOn)
+            passed = true;
+        else
+            carryOut(reaction, Now);
+    }
+    if (passed) {
+        const std::unique_ptr<QKeyEvent> copy(key.clone());
+        passOn(*copy);
+    } else {
+        holdKey(key);
+    }
+}
+
 void ShowingFollower::holdKey(const QKeyEvent &key)
 {
     m_heldKeys.emplace_back(key.clone());
     if (!m_keysHeld.isActive())
         m_keysHeld.start();
+}
+
+void ShowingFollower::passOn(QKeyEvent &key)
+{
+    if (!m_modal || !m_modal->isShowingModal() || m_modal->isLeaving())
+        return;
+    QWidget *focus = m_modal->focusWidget();
+    QCoreApplication::sendEvent(focus ? focus : m_modal.data(), &key);
 }
 
 void ShowingFollower::carryOut(Reaction reaction, When when)
@@ -187,9 +208,10 @@ void TForm::reachedWhileBlocked(const QKeyEvent *key)
     TForm *modal = m_application->ModalForm();
     if (!modal || modal == this || !modal->m_follower)
         return;
-    modal->m_follower->happen({ Happening::Reached, Role::Main });
     if (key)
-        modal->m_follower->holdKey(*key);
+        modal->m_follower->typed(*key);
+    else
+        modal->m_follower->happen({ Happening::Reached, Role::Main });
 }
 
 void TForm::setMinimized(bool minimized)

@@ -29,11 +29,14 @@ std::vector<Reaction> ShowingPolicy::handle(const Happening &happening)
         // a notice read before then is of an earlier showing (its own hide, read late).
         m_state = m_traits.watched ? State::Placing : State::Up;
         m_shownAgain = m_focusedAgain = m_showingHidden = m_mainFocused = false;
+        m_showingHadKeyboard = false;
         return out;
     }
     if (m_state == State::Idle)
         return out;
     const bool showing = happening.role == Role::Showing;
+    if (showing && (happening.kind == Happening::Focused || happening.kind == Happening::Activated))
+        m_showingHadKeyboard = true;
     switch (happening.kind) {
     case Happening::ShowingStarted:
         break;
@@ -109,6 +112,15 @@ std::vector<Reaction> ShowingPolicy::handle(const Happening &happening)
             m_state = State::Up;
         }
         break;
+    case Happening::Typed:
+        // Typed before the showing screen ever had the keyboard, the key was meant for it: the
+        // compositor hands the keyboard to a window shown only a moment after it is mapped.
+        if (!showing && !m_showingHadKeyboard && !m_showingHidden
+            && (m_state == State::Placing || m_state == State::Up)) {
+            out.push_back(Reaction::PassKeyOn);
+            break;
+        }
+        [[fallthrough]];
     case Happening::Reached:
         if (showing)
             break;

@@ -36,6 +36,7 @@ struct Happening
         Focused, // the window manager gave the window the keyboard focus (X)
         Activated, // the window became the active one, as the toolkit reports it
         Reached, // the person pressed on, typed into or asked to close the window
+        Typed, // a key typed into the blocked main window (where the program sees it: Wayland)
         TimerEnded,
     };
     Kind kind;
@@ -52,6 +53,8 @@ enum class Reaction {
     StartHiddenAlone,
     StopHiddenAlone,
     StartReconcile,
+    PassKeyOn, // the key typed goes to the showing screen: it was typed ahead into the main
+               // window before the showing screen ever had the keyboard
 };
 
 // What the window system in use tells the program, which decides what a happening means.
@@ -101,6 +104,9 @@ private:
     bool m_showingHidden = false;
     // The window manager focused the main window while the showing screen was up.
     bool m_mainFocused = false;
+    // The showing screen has had the keyboard since it was shown: a key typed into the main
+    // window after that reaches for the showing screen, before it was typed ahead.
+    bool m_showingHadKeyboard = false;
 };
 
 struct Size

@@ -312,6 +312,35 @@ TEST(WindowPolicy, AnswersWhatTheWindowManagerDid)
     }
 }
 
+// A key typed into the blocked title screen, where the program sees it (Wayland): typed ahead
+// before the board ever had the keyboard, it goes on to the board; after, it asks for the board.
+TEST(WindowPolicy, PassesOnOnlyKeysTypedAhead)
+{
+    using Kind = Happening::Kind;
+    const struct
+    {
+        const char *name;
+        std::vector<Happening> before; // after the board was shown
+        std::vector<Reaction> answer; // to the key
+    } cases[] = {
+        { "typed before the board had the keyboard", {}, { Reaction::PassKeyOn } },
+        { "typed once the board had it", { { Kind::Activated, Role::Showing } },
+            { Reaction::BringBack } },
+        { "the board had it and gave it back",
+            { { Kind::Activated, Role::Showing }, { Kind::Activated, Role::Main } },
+            { Reaction::BringBack } },
+        { "typed while the board is minimized", { { Kind::Hidden, Role::Showing } },
+            { Reaction::BringBack } },
+    };
+    for (const auto &each : cases) {
+        ShowingPolicy policy({ .activationIsCompositors = true });
+        policy.handle({ Kind::ShowingStarted, Role::Showing });
+        for (const Happening &happening : each.before)
+            policy.handle(happening);
+        EXPECT_EQ(policy.handle({ Kind::Typed, Role::Main }), each.answer) << each.name;
+    }
+}
+
 // A form's size: where a maximize is granted, not granted, or given up by the person.
 TEST(WindowPolicy, SizesFollowWhatTheWindowManagerGave)
 {
