@@ -12,8 +12,10 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 TLabel::TLabel(QWidget *parent)
     : QLabel(parent)
@@ -70,6 +72,8 @@ QChar TButton::accelerator() const
 
 void TButton::clicked()
 {
+    if (m_form && !m_form->clickActsNow(this))
+        return;
     // The modal result is set first, so a handler can still change it; the showing ends only
     // once the handler has returned.
     if (m_form)
@@ -270,6 +274,13 @@ void TPaintBox::showEvent(QShowEvent *event)
     }
 }
 
+void TPaintBox::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        m_heldPlays.clear(); // the screen is gone, and its game with it
+}
+
 void TPaintBox::paintEvent(QPaintEvent *event)
 {
     ensureSurface();
@@ -290,6 +301,12 @@ void TPaintBox::paintEvent(QPaintEvent *event)
             OnPaint(this);
         m_painting = false;
         Canvas.setClip(QRect());
+        if (!m_heldPlays.empty()) {
+            QTimer::singleShot(0, this, [this] {
+                for (const QPoint cell : std::exchange(m_heldPlays, {}))
+                    playCell(cell.y(), cell.x());
+            });
+        }
     }
     const QRect target = event->rect();
     const qreal ratio = m_surface.devicePixelRatio();
@@ -316,6 +333,11 @@ void TPaintBox::playCell(int row, int column)
 {
     if (!m_cells || row < 0 || row >= m_cells->Rows || column < 0 || column >= m_cells->Columns)
         return;
+    if (paintPending()) {
+        // The screen's paint starts its game: a key typed ahead plays once the board is drawn.
+        m_heldPlays.emplace_back(column, row);
+        return;
+    }
     moveCursor(QPoint(column, row));
     m_cells->Play(row, column);
     cellsChanged();

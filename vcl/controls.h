@@ -12,7 +12,9 @@
 #include <QWidget>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+class TButton;
 class TLabel;
 class TPaintBox;
 
@@ -30,6 +32,10 @@ public:
     virtual void setModalResult(TModalResult result) = 0;
     // The form ends its showing once the running handler has returned: it paints nothing anew.
     virtual bool isLeaving() const = 0;
+    // A button of the form was clicked, by the pointer, a key or the screen reader's action:
+    // whether the click acts now. Where another form shows modally over this one it does not: it
+    // brings that form back, as a press would. As a showing ends it acts once the showing is over.
+    virtual bool clickActsNow(TButton *button) = 0;
     // What a board's cells hold, or its cursor cell, changed: the screen reader hears of it.
     virtual void cellsChanged(TPaintBox *board) = 0;
     virtual void cursorFocused(TPaintBox *board) = 0;
@@ -172,6 +178,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -197,4 +204,6 @@ private:
     bool m_painting = false;
     std::optional<TCellBoard> m_cells;
     QPoint m_cursor;
+    // Plays asked for before the paint that starts the game; x the column, y the row.
+    std::vector<QPoint> m_heldPlays;
 };

@@ -6,6 +6,7 @@
 #include "windowsystem.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -95,6 +96,13 @@ public:
     // over it, where the program blocks the windows itself: the showing screen comes back. A key
     // typed there reaches the showing screen if the compositor does not hand it the keyboard.
     void reachedWhileBlocked(const QKeyEvent *key);
+    // A key typed into another window of the program after this form was asked to show modally,
+    // before it is on screen (read together with the key that opened it): it reaches this form
+    // once shown.
+    void typedAhead(const QKeyEvent &key);
+    // A key typed into this form once its showing is ending (read together with the input that
+    // ended it): it reaches the form that takes keys once the showing is over.
+    void typedAsShowingEnds(const QKeyEvent &key);
 
 protected:
     // Builds the form from its stored layout: its own properties, each control, the tab order,
@@ -120,10 +128,16 @@ private:
     // What the form's controls ask of it (vcl::FormLink).
     void labelVisibilityChanged(TLabel *label) override;
     void setModalResult(TModalResult result) override { ModalResult = result; }
+    bool clickActsNow(TButton *button) override;
     void cellsChanged(TPaintBox *board) override;
     void cursorFocused(TPaintBox *board) override;
 
     void prepareFirstShowing();
+    // Runs what came in as the showing ended, each once the events being handled are over.
+    void runAfterShowing();
+    // The key, to the form that takes keys now: the one that shows modally once it is on screen,
+    // or the main window (which keeps it for a form about to show).
+    static void deliverKey(vcl::FormOwner &application, std::shared_ptr<QKeyEvent> key);
     void restoreFocus();
     void setMinimized(bool minimized);
     void followPointer();
@@ -159,4 +173,6 @@ private:
     bool m_shownBefore = false;
     Qt::WindowStates m_stateLeftIn; // when the form was last hidden
     bool m_showingModal = false;
+    std::vector<std::unique_ptr<QKeyEvent>> m_typedAhead; // until shown modally
+    std::vector<std::function<void()>> m_afterShowing; // what came in as the showing ended
 };

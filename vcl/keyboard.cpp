@@ -206,12 +206,29 @@ FormInputFilter::FormInputFilter(std::function<TForm *()> modalForm)
 bool FormInputFilter::eventFilter(QObject *watched, QEvent *event)
 {
     const bool input = isInput(event->type());
-    if (!(input || (m_blocksWindows && isBlockedWithInput(*event))) || !watched->isWidgetType())
+    if (!(input || isBlockedWithInput(*event)) || !watched->isWidgetType())
         return false;
     TForm *form = TForm::formOf(watched);
     if (!form)
         return false;
     TForm *modal = m_modalForm();
+    const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
+    if (modal && modal != form && modal->isHidden()) {
+        // Asked to show modally and not on screen yet: the others are blocked already, and a key
+        // typed ahead into one is the showing form's.
+        if (key)
+            modal->typedAhead(*key);
+        event->ignore();
+        return true;
+    }
+    if (!input && !m_blocksWindows)
+        return false;
+    if (modal && modal->isLeaving() && key) {
+        // Handed over together with the input that ended a showing: the class library would have
+        // left the showing before it read the key, so the key reaches whatever takes keys then.
+        modal->typedAsShowingEnds(*key);
+        return true;
+    }
     if (modal && modal != form && m_blocksWindows) {
         // Here Qt does not block the others (see TForm::ShowModal): they take nothing and are not
         // closed. A press on one, or a close, brings the screen that shows to the front, as a
@@ -219,8 +236,7 @@ bool FormInputFilter::eventFilter(QObject *watched, QEvent *event)
         // serial of a press on the window that has the keyboard, and one that minimized the
         // screen that shows without a word (mutter) leaves no other way back to it.
         if (reachesFor(event->type()))
-            form->reachedWhileBlocked(
-                event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr);
+            form->reachedWhileBlocked(key);
         event->ignore();
         return true;
     }
@@ -228,7 +244,7 @@ bool FormInputFilter::eventFilter(QObject *watched, QEvent *event)
         return false;
     // While a form is shown modally, the others take no input at all. Events the window system
     // handed over together with the one that ended a showing do not reach the leaving form
-    // either: the class library would have left the showing before it read them.
+    // either.
     if (modal && (modal != form || modal->isLeaving()))
         return true;
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
@@ -237,14 +253,14 @@ bool FormInputFilter::eventFilter(QObject *watched, QEvent *event)
     QWidget *focus = QApplication::focusWidget();
     if (focus && TForm::formOf(focus) != form)
         focus = nullptr;
-    const auto &key = *static_cast<QKeyEvent *>(event);
-    if (const std::optional<CellKey> play = cellKey(*form, focus, key)) {
+    const auto &pressed = *static_cast<QKeyEvent *>(event);
+    if (const std::optional<CellKey> play = cellKey(*form, focus, pressed)) {
         if (event->type() == QEvent::KeyPress)
             play->board->playCell(play->row, play->column);
         event->accept();
         return true;
     }
-    const Decision decision = decide(*form, focus, key);
+    const Decision decision = decide(*form, focus, pressed);
     if (!decision.taken)
         return false;
     if (event->type() == QEvent::ShortcutOverride) {

@@ -4,12 +4,30 @@
 #include "showingfollower.h"
 #include "windowsystem.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <utility>
 
 TModalResult TForm::ShowModal()
 {
-    Q_ASSERT(isHidden());
+    // Never entered twice: a handler run from the showing's own round of events (an action of
+    // the screen reader's, say) finds it showing already.
+    if (m_showingModal)
+        return mrNone;
     ModalResult = mrNone;
+    m_showingModal = true;
+    // What the window system has handed over already, typed together with the key that opened
+    // this showing, is read now, while the window it was typed into still takes it: a key there
+    // is kept for this form (the input filter's typedAhead), not lost to the blocking.
+    m_typedAhead.clear();
+    // Posted ones too: a nested round of events takes only those posted since the running one.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    if (ModalResult != mrNone || !isHidden()) {
+        m_showingModal = false;
+        return mrNone;
+    }
     const vcl::WindowSystem &system = vcl::windowSystem();
     // Where the program blocks the other windows itself (vcl::FormInputFilter), Qt would drop
     // their input unseen: a press there is what lets the compositor bring back a screen that it
@@ -26,11 +44,11 @@ TModalResult TForm::ShowModal()
         if (system.taskBarListsOwnedWindows)
             vcl::setApartFromTaskBar(*this);
     }
-    m_showingModal = true;
     const std::uint16_t mark = vcl::markRequests();
     show();
     if (m_owner)
         vcl::setOwner(*this, *m_owner);
+    vcl::directKeysTo(this);
     restoreFocus();
     raise();
     activateWindow();
@@ -38,12 +56,19 @@ TModalResult TForm::ShowModal()
     vcl::ActivationOnExpose activationOnExpose(*this);
     if (m_owner)
         m_follower = std::make_unique<vcl::ShowingFollower>(*m_owner, *this, mark);
+    for (const std::unique_ptr<QKeyEvent> &key : std::exchange(m_typedAhead, {})) {
+        if (isLeaving())
+            break;
+        QWidget *focus = focusWidget();
+        QCoreApplication::sendEvent(focus ? focus : this, key.get());
+    }
     // As the class library does: handle one batch of events at a time and look at the modal
     // result after each, so the showing ends right after the handler that set it.
     QEventLoop loop;
     while (ModalResult == mrNone)
         loop.processEvents(QEventLoop::WaitForMoreEvents);
     m_follower.reset();
+    vcl::directKeysTo(nullptr);
     m_showingModal = false;
     m_stateLeftIn = windowState() & ~Qt::WindowMinimized;
     hide();
@@ -55,5 +80,55 @@ TModalResult TForm::ShowModal()
         if (!system.windowManaged)
             vcl::takeFocus(*main);
     }
+    runAfterShowing();
     return ModalResult;
+}
+
+void TForm::typedAhead(const QKeyEvent &key)
+{
+    if (m_showingModal && isHidden())
+        m_typedAhead.emplace_back(key.clone());
+}
+
+void TForm::typedAsShowingEnds(const QKeyEvent &key)
+{
+    if (!isLeaving())
+        return;
+    m_afterShowing.emplace_back(
+        [application = m_application, copy = std::shared_ptr<QKeyEvent>(key.clone())] {
+            deliverKey(*application, copy);
+        });
+}
+
+bool TForm::clickActsNow(TButton *button)
+{
+    TForm *modal = m_application->ModalForm();
+    if (!modal || (modal == this && !isLeaving()))
+        return true;
+    if (modal->isLeaving()) {
+        modal->m_afterShowing.emplace_back([button = QPointer<TButton>(button)] {
+            if (button && button->isVisible() && button->isEnabled())
+                button->click();
+        });
+        return false;
+    }
+    reachedWhileBlocked(nullptr);
+    return false;
+}
+
+void TForm::runAfterShowing()
+{
+    // Each on its own, in order: one may open a showing, and the next then reaches that.
+    for (std::function<void()> &call : std::exchange(m_afterShowing, {}))
+        queueCall(std::move(call));
+}
+
+void TForm::deliverKey(vcl::FormOwner &application, std::shared_ptr<QKeyEvent> key)
+{
+    TForm *modal = application.ModalForm();
+    TForm *target = modal && !modal->isHidden() ? modal : application.MainForm();
+    if (!target)
+        return;
+    QWidget *focus = target->focusWidget();
+    QCoreApplication::sendEvent(focus ? focus : target, key.get());
 }

@@ -86,6 +86,14 @@ bool iconify(const QWidget &window);
 // Gives the window the keyboard focus where no window manager does (windowManaged false).
 void takeFocus(const QWidget &window);
 
+// While a screen shows modally, the keys that the window system still delivers to another window
+// of the program reach the screen: X hands keys to the window with the focus until the window
+// manager has moved it to the window it maps, some milliseconds later (mutter: up to 200), and Qt
+// drops a key to a window that a modal one blocks. So, on X, the toolkit counts the screen as
+// focused from its showing on, and follows the window manager's focus again from its next word.
+// nullptr: the showing is over.
+void directKeysTo(const QWidget *window);
+
 // Marks where the program's requests to the window system stand, right before it shows a screen:
 // whatever the window system reports later of an earlier request (the hide of the last showing,
 // read late) is told apart by it.

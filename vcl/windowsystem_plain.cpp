@@ -40,6 +40,8 @@ bool iconify(const QWidget &)
 
 void takeFocus(const QWidget &) { }
 
+void directKeysTo(const QWidget *) { }
+
 std::uint16_t markRequests()
 {
     return 0;

@@ -112,6 +112,64 @@ namespace {
         return iconic;
     }
 
+    // A focus event that a program sent (the program itself, see directKeysTo), not the server.
+    bool isSentFocus(const xcb_generic_event_t *event)
+    {
+        return (event->response_type & 0x80) && (event->response_type & 0x7f) == XCB_FOCUS_IN;
+    }
+
+    // The focus event the program sends itself (directKeysTo) reaches the toolkit only for the
+    // screen that shows still: one read after the showing is over would leave the toolkit counting
+    // a hidden window as focused, and it would hand that window the keys. Until it is read, a key
+    // that X delivers to another window of the program would still go there: it is sent again, to
+    // be read after the focus event.
+    class SentFocusGate : public QAbstractNativeEventFilter
+    {
+    public:
+        explicit SentFocusGate(xcb_connection_t *connection)
+            : m_connection(connection)
+        {
+            qApp->installNativeEventFilter(this);
+        }
+
+        void expect(xcb_window_t window)
+        {
+            m_expected = window;
+            m_pending = window != XCB_NONE;
+        }
+
+        bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+        {
+            const auto *event = static_cast<const xcb_generic_event_t *>(message);
+            if (type != "xcb_generic_event_t")
+                return false;
+            if (isSentFocus(event)) {
+                const auto *focus = reinterpret_cast<const xcb_focus_in_event_t *>(event);
+                if (focus->event != m_expected)
+                    return true;
+                m_pending = false;
+                return false;
+            }
+            const int kind = event->response_type & 0x7f;
+            if (!m_pending || (event->response_type & 0x80)
+                || (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE))
+                return false;
+            const auto *key = reinterpret_cast<const xcb_key_press_event_t *>(event);
+            if (key->event == m_expected)
+                return false;
+            xcb_key_press_event_t again = *key;
+            xcb_send_event(m_connection, 0, key->event, XCB_EVENT_MASK_NO_EVENT,
+                reinterpret_cast<const char *>(&again));
+            xcb_flush(m_connection);
+            return true;
+        }
+
+    private:
+        xcb_connection_t *m_connection;
+        xcb_window_t m_expected = XCB_NONE;
+        bool m_pending = false; // sent, not read yet
+    };
+
     // The X events about the two windows while a screen shows, as the decoder's records. The
     // window manager's word on WM_STATE is read when its change is read, not Qt's, which follows
     // it only once Qt has handled the events before.
@@ -157,6 +215,8 @@ namespace {
         std::optional<windows::XNotice> noticeOf(const xcb_generic_event_t *event) const
         {
             using windows::XNotice;
+            if (isSentFocus(event))
+                return std::nullopt; // the program's own (directKeysTo), not the window manager's
             xcb_window_t window = XCB_NONE;
             XNotice notice { XNotice::Map };
             notice.sequence = event->sequence;
@@ -421,6 +481,29 @@ void takeFocus(const QWidget &window)
     // viewable by the time the server reads this.
     xcb_set_input_focus(
         connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window.winId()), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+}
+
+void directKeysTo(const QWidget *window)
+{
+    xcb_connection_t *connection = connectionToX();
+    if (!connection)
+        return;
+    // For the rest of the run, as the toolkit's connection.
+    static auto *gate = new SentFocusGate(connection);
+    const auto id = window ? xcb_window_t(window->winId()) : xcb_window_t(XCB_NONE);
+    gate->expect(id);
+    if (!window)
+        return;
+    // Qt hands a key to the window it counts as focused, whichever window X delivered it to, and
+    // counts as focused the window of the last focus event it read: the program sends itself one.
+    xcb_focus_in_event_t focus {};
+    focus.response_type = XCB_FOCUS_IN;
+    focus.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    focus.event = id;
+    focus.mode = XCB_NOTIFY_MODE_NORMAL;
+    xcb_send_event(
+        connection, 0, id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&focus));
     xcb_flush(connection);
 }
 

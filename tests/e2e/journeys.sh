@@ -959,6 +959,56 @@ journey() {
         xdotool key Escape
         expect_exit "$ExitFromBoard"
         ;;
+    digit-ahead)
+        # A digit typed at once after Enter on the title screen plays its cell on the board that
+        # Enter opened, however late the window manager moves the focus to it.
+        title=$(active_window)
+        xdotool key --delay 0 Return 6 # the middle row's right cell
+        wait_for_screen 2
+        find_origin
+        board_whole
+        await_shot digit-ahead placed check_marks digit-ahead "????X0???"
+        # Again with the window manager stopped, so that it neither maps the next board nor moves
+        # the focus before the digit is typed: X hands the digit to the title screen.
+        click_on Form2.Button1 # "NEXT"
+        wait_for_screen 1
+        [[ -z ${wm_pid:-} ]] || kill -STOP -- "-$wm_pid"
+        xdotool key Return
+        # The program shows the board: the title screen's name takes a blank at its end.
+        shows_board() { xprop -id "$title" _NET_WM_NAME | grep -q $'\u2800'; }
+        wait_for 5 shows_board || fail "the program did not show the board"
+        xdotool key 3 # the bottom row's right cell
+        [[ -z ${wm_pid:-} ]] || kill -CONT -- "-$wm_pid"
+        wait_for_screen 2
+        find_origin
+        board_whole
+        await_shot digit-ahead-stopped placed check_marks digit-ahead-stopped "????????X"
+        xdotool key Escape
+        expect_exit "$ExitFromBoard"
+        ;;
+    enter-ahead)
+        # Enter typed while the program is busy with NEXT (stopped here, as under a heavy load)
+        # opens the next board once the program is through with NEXT.
+        xdotool key Return
+        wait_for_screen 2
+        find_origin
+        kill -STOP "$app_pid"
+        click_on Form2.Button1 # "NEXT"
+        # Asking where the pointer is makes the X server handle the keys before: they wait for the
+        # program.
+        xdotool key Return getmouselocation >/dev/null
+        kill -CONT "$app_pid"
+        # The next game's board: the person has the crosses, and it starts empty.
+        next_board() {
+            check_board_lines "$1"
+            check_marks "$1" "         "
+        }
+        await_shot enter-ahead placed next_board enter-ahead
+        board_whole
+        await_shot enter-ahead-whole placed next_board enter-ahead-whole
+        xdotool key Escape
+        expect_exit "$ExitFromBoard"
+        ;;
     next-ok-at-once)
         # NEXT on the board and OK on the title screen at once, before the program has read the
         # window system's notices of the first (as a screen reader's actions press them, or a program

@@ -105,9 +105,12 @@ private:
     {
         if (m_titleClosed)
             return; // the event loop is ending
-        if (!m_modalAtAct.empty() && m_modalAtAct.back() == Application->ModalForm()) {
+        TForm *modal = Application->ModalForm();
+        if ((!m_modalAtAct.empty() && m_modalAtAct.back() == modal)
+            || (modal && modal->isHidden())) {
             // Inside the test tool's own event processing during an action, not inside a
-            // screen's loop: the window system hands over one action after the other.
+            // screen's loop: the window system hands over one action after the other. Or a
+            // screen asked to show reads what came before it: it takes nothing until it shows.
             QTimer::singleShot(0, &m_context, [this] { step(); });
             return;
         }

@@ -388,4 +388,120 @@ TEST_F(Navigation, FocusComesBackToTheControlLastUsed)
         .run();
 }
 
+// Input that the window system hands over in one batch, read before the program has done what
+// the first of it asked for: a key posted here arrives as one typed ahead would.
+void typeAhead(QWidget *to, int key)
+{
+    QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+}
+
+// A click that comes in the same batch: a screen reader's action, or a click read together.
+void clickAhead(TButton *button)
+{
+    QMetaObject::invokeMethod(
+        button, [button] { button->click(); }, Qt::QueuedConnection);
+}
+
+// The next game's board: after "NEXT" the person has the crosses.
+bool nextGameReady()
+{
+    return boardReady() && Form2->game().PlayerMark() == Mark::Cross;
+}
+
+// Counts the times a screen is shown.
+class ShowCount : public QObject
+{
+public:
+    explicit ShowCount(QWidget *screen) { screen->installEventFilter(this); }
+    int shows = 0;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+TEST_F(Navigation, KeysTypedAheadReachTheScreenTheyOpen)
+{
+    ShowCount rulesShows(Form3);
+    Script()
+        .when(titleOnly)
+        .then([] {
+            typeAhead(Form1->BitBtn1, Qt::Key_Return);
+            typeAhead(Form1->BitBtn1, Qt::Key_6); // the middle row's right cell
+        })
+        .when([] { return boardReady() && boardText()[5] == char(Mark::Nought); },
+            "the digit typed with Enter played its cell")
+        .then([] {
+            EXPECT_EQ(boardText().find(char(Mark::Nought)), 5U) << boardText();
+            Form2->close();
+        })
+        .when(titleOnly)
+        .then([] {
+            // The rules screen opened and left by its OK, typed with the key that opened it.
+            typeAhead(Form1->BitBtn1, Qt::Key_H);
+            typeAhead(Form1->BitBtn1, Qt::Key_Return);
+        })
+        .when([&] { return rulesShows.shows == 1 && titleOnly(); },
+            "the rules screen shown and left by the Enter typed ahead")
+        .then([] { Form1->close(); })
+        .run();
+}
+
+TEST_F(Navigation, EnterTypedAsNextIsClickedOpensTheNextBoard)
+{
+    Script()
+        .then([] { clickWidget(Form1->BitBtn1); })
+        .when(boardReady)
+        .then([] {
+            clickAhead(Form2->Button1); // "NEXT"
+            typeAhead(Form2->Button1, Qt::Key_Return);
+        })
+        .when(nextGameReady, "the next game's board")
+        .then([] { clickWidget(Form2->Button1); })
+        .when(titleOnly)
+        .then([] { Form1->close(); })
+        .run();
+}
+
+// The buttons' actions, as a screen reader presses them, obey the screen that shows as clicks do.
+TEST_F(Navigation, ButtonActionsObeyTheScreenThatShows)
+{
+    ShowCount boardShows(Form2);
+    Script()
+        .then([] { clickWidget(Form1->BitBtn1); })
+        .when(boardReady)
+        .then([] {
+            // OK on the blocked title screen: the board stays, its game untouched.
+            Form1->BitBtn1->click();
+            EXPECT_EQ(Application->ModalForm(), Form2);
+            EXPECT_EQ(boardText(), "    X    ");
+            // "NEXT" pressed twice at once closes the board once.
+            clickAhead(Form2->Button1);
+            clickAhead(Form2->Button1);
+        })
+        .when(titleOnly)
+        .then([] {}) // a turn of the event loop for the second "NEXT"
+        .then([&] {
+            EXPECT_TRUE(titleOnly());
+            EXPECT_EQ(boardShows.shows, 1);
+            clickWidget(Form1->BitBtn1);
+        })
+        .when(boardReady)
+        .then([] {
+            // "NEXT" and then OK at once: the board closes and shows again, once.
+            clickAhead(Form2->Button1);
+            clickAhead(Form1->BitBtn1);
+        })
+        .when([&] { return boardShows.shows == 3 && boardReady(); }, "the board shown again")
+        .then([&] {
+            clickWidget(Form2->Button1); // one "NEXT" closes it
+        })
+        .when(titleOnly)
+        .then([] { Form1->close(); })
+        .run();
+}
+
 } // namespace
