@@ -71,6 +71,10 @@ TModalResult TForm::ShowModal()
     vcl::directKeysTo(nullptr);
     m_showingModal = false;
     m_stateLeftIn = windowState() & ~Qt::WindowMinimized;
+    // Filling the work area where no window manager maximized it (i3 floats it, or none runs) is
+    // the maximized state the person left it in, whatever the toolkit reports.
+    if (m_sizing && m_sizing->state() == vcl::windows::SizePolicy::State::Given)
+        m_stateLeftIn |= Qt::WindowMaximized;
     hide();
     sizeHappened({ vcl::windows::SizeHappening::Hidden });
     if (m_owner)
