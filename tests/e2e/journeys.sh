@@ -965,8 +965,10 @@ journey() {
         title=$(active_window)
         xdotool key --delay 0 Return 6 # the middle row's right cell
         wait_for_screen 2
-        find_origin
+        # Where the window manager floats the board (i3), it fills the screen a moment after it
+        # shows: found where it is then.
         board_whole
+        find_origin
         await_shot digit-ahead placed check_marks digit-ahead "????X0???"
         # Again with the window manager stopped, so that it neither maps the next board nor moves
         # the focus before the digit is typed: X hands the digit to the title screen.
@@ -980,8 +982,8 @@ journey() {
         xdotool key 3 # the bottom row's right cell
         [[ -z ${wm_pid:-} ]] || kill -CONT -- "-$wm_pid"
         wait_for_screen 2
-        find_origin
         board_whole
+        find_origin
         await_shot digit-ahead-stopped placed check_marks digit-ahead-stopped "????????X"
         xdotool key Escape
         expect_exit "$ExitFromBoard"
@@ -991,6 +993,7 @@ journey() {
         # opens the next board once the program is through with NEXT.
         xdotool key Return
         wait_for_screen 2
+        board_whole
         find_origin
         kill -STOP "$app_pid"
         click_on Form2.Button1 # "NEXT"

@@ -132,6 +132,26 @@ board_geometry_whole() {
     ((w >= left + width && h >= top + height))
 }
 
+# The board's client area on the screen, in ox and oy, from a screenshot, wherever the compositor
+# put the window: the grid's horizontal lines run from its left edge, the vertical ones from its
+# top (the paint box begins left of the client area and above it). Looked for below the title
+# bars, whose icon draws a small board.
+find_board() {
+    local left top columns
+    screenshot "$1"
+    read -r left _ < <(ink_box "$1" 0 40 1024 728 "#$purple") || return 1
+    read -r -a columns <<<"$grid_columns"
+    read -r _ top _ < <(ink_box "$1" $((left + columns[0])) 0 1 768 "#$purple") || return 1
+    ox=$left oy=$top
+}
+
+# Whether a cell of the board holds a mark of the colour, in the last screenshot find_board took.
+cell_holds() {
+    local x y
+    read -r x y < <(cell_corner "$2")
+    [[ -n $(ink_box "$1" $((ox + x + 12)) $((oy + y + 12)) $((cell_width - 24)) $((cell_height - 24)) "#$3") ]]
+}
+
 # The checks that the waits run are functions of each journey's own.
 # shellcheck disable=SC2317
 journey() {
@@ -428,6 +448,48 @@ journey() {
         read -r left top width height <<<"${box[Form2.PaintBox1]}"
         wait_for 10 board_geometry_whole ||
             fail "the board is $(board_geometry | tr ' ' x), cut short of its paint box's $((left + width))x$((top + height)) (see $log)"
+        press_key Escape
+        expect_exit "$ExitFromBoard"
+        ;;
+    digit-ahead)
+        # Enter and a digit at once on the title screen: the digit plays its cell on the board that
+        # Enter opened, though the compositor hands the board the keyboard only after it maps it.
+        start_wayland_app
+        title_with_keyboard
+        xdotool key --delay 0 Return 6 # the middle row's right cell
+        wait_for 10 board_geometry_whole || fail "the board did not open whole (see $log)"
+        played() { find_board digit-ahead && cell_holds digit-ahead 5 "$cyan"; }
+        wait_for 10 played || fail "the digit typed with Enter did not play its cell (see digit-ahead.png, $log)"
+        press_key Escape
+        expect_exit "$ExitFromBoard"
+        ;;
+    enter-ahead)
+        # Enter typed while the program is busy with NEXT (stopped here, as under a heavy load) opens
+        # the next board once the program is through with NEXT.
+        start_wayland_app
+        title_with_keyboard
+        open_screen Return
+        wait_for 10 keyboard_entered 1 "$(toplevel_surface 2)" || fail "the keyboard did not come to the board (see $log)"
+        wait_for 10 board_geometry_whole || fail "the board did not open whole (see $log)"
+        first_game() { find_board enter-ahead-first && cell_holds enter-ahead-first 4 "$green"; }
+        wait_for 10 first_game || fail "no board with the computer's opening cross (see enter-ahead-first.png)"
+        # mutter nested in Xvfb sends a newly mapped window no pointer motion until a button has gone
+        # down and up once: a click first where nothing lies, then the pointer onto NEXT, read.
+        xdotool mousemove 1020 760 click 1
+        moved='wl_pointer@[0-9]+\.(motion|enter)\('
+        before=$(count_in_log "$moved")
+        read -r x y w h <<<"${box[Form2.Button1]}"
+        xdotool mousemove $((ox + x + w / 2)) $((oy + y + h / 2))
+        wait_for 5 grows_in_log "$moved" "$before" || fail "the program did not read the pointer onto NEXT (see $log)"
+        kill -STOP "$app_pid"
+        xdotool click 1 key Return
+        kill -CONT "$app_pid"
+        # The next game's board: the person has the crosses, and the centre is free.
+        next_game() {
+            find_board enter-ahead && ! cell_holds enter-ahead 4 "$green" &&
+                ! cell_holds enter-ahead 5 "$cyan"
+        }
+        wait_for 10 next_game || fail "Enter typed with NEXT did not open the next board (see enter-ahead.png, $log)"
         press_key Escape
         expect_exit "$ExitFromBoard"
         ;;
