@@ -2,6 +2,7 @@
 #include "application.h"
 #include "fonts.h"
 #include "keyboard.h"
+#include "librarykeys.h"
 #include "sessionend.h"
 
 #include <QApplication>
@@ -62,6 +63,11 @@ void TApplication::Initialize(int &argc, char **argv)
         QApplication::setPalette(style->standardPalette());
     }
     if (!m_inputFilter) {
+        // Qt asks the filter installed last first: a blocked screen takes no key, and the board's
+        // digits come before the class library's keys, to which the keypad's 7 with NumLock off
+        // is Home.
+        m_libraryKeys = std::make_unique<vcl::LibraryKeys>();
+        qApp->installEventFilter(m_libraryKeys.get());
         m_inputFilter = std::make_unique<vcl::FormInputFilter>([this] { return ModalForm(); });
         qApp->installEventFilter(m_inputFilter.get());
     }

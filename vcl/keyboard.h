@@ -1,8 +1,7 @@
-// The class library's input handling, applied to every form: while a form is shown modally no
-// other window takes input (on Wayland a press there brings the modal form back), nor the form
-// itself once it is leaving; a key typed ahead reaches the form shown next, or the one that takes
-// keys once a showing is over; and Enter, Esc, access keys and the digits that play a board's cells
-// act as the library has them act.
+// Input on every form: while a form is shown modally no other window takes input (on Wayland a
+// press there brings the modal form back), nor the form itself once it is leaving; a key typed
+// ahead reaches the form shown next, or the one that takes keys once a showing is over; and the
+// digits play a board's cells. The class library's other keys: vcl/librarykeys.h.
 #pragma once
 
 #include <QObject>
@@ -12,6 +11,7 @@ class TForm;
 
 namespace vcl {
 
+// An event filter of the application, asked before the class library's keys.
 class FormInputFilter : public QObject
 {
 public:
