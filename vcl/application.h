@@ -69,6 +69,7 @@ private:
     std::unique_ptr<QApplication> m_app;
     std::vector<CreatedForm> m_forms;
     std::unique_ptr<QObject> m_libraryKeys;
+    std::unique_ptr<QObject> m_cellDigits;
     std::unique_ptr<QObject> m_inputFilter;
     std::unique_ptr<QObject> m_sessionEnd;
 };

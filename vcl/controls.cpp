@@ -13,7 +13,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -208,12 +207,6 @@ void TMemo::showEvent(QShowEvent *event)
     QPlainTextEdit::showEvent(event);
 }
 
-namespace {
-
-constexpr int CursorFrameWidth = 3;
-
-} // namespace
-
 TPaintBox::TPaintBox(QWidget *parent)
     : QWidget(parent)
 {
@@ -268,9 +261,8 @@ void TPaintBox::showEvent(QShowEvent *event)
     // The screen being shown, not the window system restoring a minimized window.
     if (!event->spontaneous()) {
         invalidate();
-        // A new game: the keyboard's cursor starts from the centre.
         if (m_cells)
-            m_cursor = QPoint(m_cells->Columns / 2, m_cells->Rows / 2);
+            m_cells->boxShown();
     }
 }
 
@@ -313,124 +305,54 @@ void TPaintBox::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.drawImage(target, m_surface,
         QRectF(QPointF(target.topLeft()) * ratio, QSizeF(target.size()) * ratio));
-    if (hasFocus() && m_cells) {
-        // The cursor cell's frame, over the retained picture and never into it: nothing of it
-        // stays behind when the focus leaves.
-        painter.setPen(QPen(Qt::black, CursorFrameWidth, Qt::DashLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(cursorArea());
-    }
+    if (m_cells)
+        m_cells->paintCursor(painter);
 }
 
 void TPaintBox::SetCells(TCellBoard cells)
 {
-    Q_ASSERT(cells.Rows > 0 && cells.Columns > 0);
-    m_cells = std::move(cells);
+    Q_ASSERT(!m_cells);
+    m_cells = new vcl::CellBoard(
+        this, std::move(cells), [this](int row, int column) { playCell(row, column); });
     setFocusPolicy(Qt::TabFocus); // a click never takes the focus: a mouse player sees no frame
 }
 
 void TPaintBox::playCell(int row, int column)
 {
-    if (!m_cells || row < 0 || row >= m_cells->Rows || column < 0 || column >= m_cells->Columns)
+    if (!m_cells || !m_cells->contains(row, column))
         return;
     if (paintPending()) {
         // The screen's paint starts its game: a key typed ahead plays once the board is drawn.
         m_heldPlays.emplace_back(column, row);
         return;
     }
-    moveCursor(QPoint(column, row));
-    m_cells->Play(row, column);
-    cellsChanged();
+    m_cells->play(row, column);
 }
 
 void TPaintBox::cellsChanged()
 {
-    if (m_form)
-        m_form->cellsChanged(this);
-}
-
-void TPaintBox::cursorFocused()
-{
-    if (m_form)
-        m_form->cursorFocused(this);
-}
-
-QRect TPaintBox::cursorArea() const
-{
-    // Inside the cell, clear of the grid's lines that run along its edges.
-    constexpr int inset = 8;
-    return rectToQRect(m_cells->Area(m_cursor.y(), m_cursor.x()))
-        .adjusted(inset, inset, -inset, -inset);
-}
-
-void TPaintBox::repaintCursor()
-{
-    update(cursorArea().adjusted(
-        -CursorFrameWidth, -CursorFrameWidth, CursorFrameWidth, CursorFrameWidth));
-}
-
-void TPaintBox::moveCursor(QPoint to)
-{
-    if (to == m_cursor)
-        return;
-    if (hasFocus())
-        repaintCursor();
-    m_cursor = to;
-    if (hasFocus()) {
-        repaintCursor();
-        cursorFocused();
-    }
+    if (m_cells)
+        m_cells->changed();
 }
 
 void TPaintBox::keyPressEvent(QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers modifiers
-        = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (!m_cells || modifiers) {
+    if (!m_cells || !m_cells->keyPressed(*event))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    // The arrows stop at the board's edges.
-    QPoint to = m_cursor;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        to.rx() = std::max(0, to.x() - 1);
-        break;
-    case Qt::Key_Right:
-        to.rx() = std::min(m_cells->Columns - 1, to.x() + 1);
-        break;
-    case Qt::Key_Up:
-        to.ry() = std::max(0, to.y() - 1);
-        break;
-    case Qt::Key_Down:
-        to.ry() = std::min(m_cells->Rows - 1, to.y() + 1);
-        break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        playCell(m_cursor.y(), m_cursor.x());
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    moveCursor(to);
 }
 
 void TPaintBox::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    if (m_cells) {
-        repaintCursor();
-        cursorFocused();
-    }
+    if (m_cells)
+        m_cells->focusIn();
 }
 
 void TPaintBox::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
     if (m_cells)
-        repaintCursor();
+        m_cells->focusOut();
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent *event)

@@ -1,6 +1,7 @@
 // The controls that the screens are built from, each a thin face on the nearest Qt widget.
 #pragma once
 
+#include "cellboard.h"
 #include "graphics.h"
 #include "system.h"
 
@@ -16,7 +17,6 @@
 
 class TButton;
 class TLabel;
-class TPaintBox;
 
 namespace vcl {
 
@@ -36,9 +36,6 @@ public:
     // whether the click acts now. Where another form shows modally over this one it does not: it
     // brings that form back, as a press would. As a showing ends it acts once the showing is over.
     virtual bool clickActsNow(TButton *button) = 0;
-    // What a board's cells hold, or its cursor cell, changed: the screen reader hears of it.
-    virtual void cellsChanged(TPaintBox *board) = 0;
-    virtual void cursorFocused(TPaintBox *board) = 0;
 };
 
 // A control that reaches its form through the link the form gives it; without one (no form
@@ -124,20 +121,6 @@ private:
     std::optional<QString> m_waitingText;
 };
 
-// A board of cells in a paint box, for play without a mouse: the keys and the screen reader reach
-// the cells through it. Rows and columns count from 0; what a cell holds and whether it can be
-// played come from the game, never from the picture.
-struct TCellBoard
-{
-    int Rows = 0;
-    int Columns = 0;
-    AnsiString Name; // the board's name for the screen reader
-    std::function<TRect(int row, int column)> Area; // in the box, for the keyboard's cursor
-    std::function<AnsiString(int row, int column)> Describe; // the cell's name: where and what
-    std::function<bool(int row, int column)> Playable;
-    std::function<void(int row, int column)> Play; // exactly what a click into the cell does
-};
-
 // Drawing lands on a retained image, so a mark drawn outside a paint stays on screen. Qt's
 // paintEvent only copies that image; OnPaint runs when the board is shown and when a label over it
 // is shown or hidden. Window management never runs it: minimizing, maximizing, restoring,
@@ -165,12 +148,11 @@ public:
     void followPointer();
     bool paintPending() const { return !m_lost.isEmpty(); }
 
-    // Makes the box a board of cells: a control in the tab order (never focused by a click) with
-    // a cursor cell that the arrows move and Space or Enter play.
+    // Makes the box a board of cells (vcl/cellboard.h): a control in the tab order (never focused
+    // by a click) with a cursor cell that the arrows move and Space or Enter play.
     void SetCells(TCellBoard cells);
-    const TCellBoard *cells() const { return m_cells ? &*m_cells : nullptr; }
-    QPoint cursor() const { return m_cursor; } // x the column, y the row
-    // Plays a cell as a click into it would, and makes it the cursor cell.
+    // Plays a cell as a click into it would, and makes it the cursor cell: every play of a cell,
+    // by a key or the screen reader, comes this way.
     void playCell(int row, int column);
     // What the cells hold may have changed: the screen reader hears of it.
     void cellsChanged();
@@ -193,17 +175,12 @@ protected:
 private:
     void ensureSurface();
     void reportPointer(QPointF position, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
-    void moveCursor(QPoint to);
-    void cursorFocused();
-    QRect cursorArea() const;
-    void repaintCursor();
 
     QImage m_surface;
     QRegion m_lost;
     bool m_pressed = false;
     bool m_painting = false;
-    std::optional<TCellBoard> m_cells;
-    QPoint m_cursor;
+    vcl::CellBoard *m_cells = nullptr; // a child of the box
     // Plays asked for before the paint that starts the game; x the column, y the row.
     std::vector<QPoint> m_heldPlays;
 };

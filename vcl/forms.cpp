@@ -58,6 +58,7 @@ TForm::TForm(TComponent *Owner)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
+    vcl::installAccessibleViews(); // the screen reader sees the form as a window
 }
 
 TForm::~TForm() = default;
@@ -175,8 +176,6 @@ void TForm::adopt(QWidget *control)
     m_controls.push_back(control);
     if (auto *linked = dynamic_cast<vcl::LinkedControl *>(control))
         linked->linkForm(this);
-    if (dynamic_cast<TPaintBox *>(control))
-        vcl::installAccessibleViews(); // a paint box may become a board of cells
     // Scrolling reaches the right and bottom edges of the contents, never left of zero.
     QRect extent;
     for (const QWidget *each : m_controls)
@@ -197,16 +196,6 @@ void TForm::SetColor(TColor color)
     palette.setColor(QPalette::Window, colorToQColor(color));
     m_client->setPalette(palette);
     m_scroll->viewport()->setPalette(palette);
-}
-
-void TForm::cellsChanged(TPaintBox *board)
-{
-    vcl::cellsChanged(board);
-}
-
-void TForm::cursorFocused(TPaintBox *board)
-{
-    vcl::cursorFocused(board);
 }
 
 std::vector<TButton *> TForm::buttons() const

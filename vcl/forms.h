@@ -129,8 +129,6 @@ private:
     void labelVisibilityChanged(TLabel *label) override;
     void setModalResult(TModalResult result) override { ModalResult = result; }
     bool clickActsNow(TButton *button) override;
-    void cellsChanged(TPaintBox *board) override;
-    void cursorFocused(TPaintBox *board) override;
 
     void prepareFirstShowing();
     // Runs what came in as the showing ended, each once the events being handled are over.

@@ -1,5 +1,6 @@
 // Start-up: the toolkit set up on the display it finds, or the program ended when there is none.
 #include "application.h"
+#include "cellboard.h"
 #include "fonts.h"
 #include "keyboard.h"
 #include "librarykeys.h"
@@ -68,6 +69,8 @@ void TApplication::Initialize(int &argc, char **argv)
         // is Home.
         m_libraryKeys = std::make_unique<vcl::LibraryKeys>();
         qApp->installEventFilter(m_libraryKeys.get());
+        m_cellDigits = std::make_unique<vcl::CellDigits>();
+        qApp->installEventFilter(m_cellDigits.get());
         m_inputFilter = std::make_unique<vcl::FormInputFilter>([this] { return ModalForm(); });
         qApp->installEventFilter(m_inputFilter.get());
     }

@@ -3,66 +3,12 @@
 #include "forms.h"
 #include "windowsystem.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <algorithm>
-#include <iterator>
-#include <optional>
 #include <utility>
 
 namespace vcl {
 
 namespace {
-
-    struct CellKey
-    {
-        TPaintBox *board;
-        int row, column;
-    };
-
-    bool takesTypedText(const QWidget *widget)
-    {
-        return dynamic_cast<const TMemo *>(widget) != nullptr;
-    }
-
-    // The form's board of three by three cells, which the digits play.
-    TPaintBox *boardOf(const TForm &form)
-    {
-        for (QWidget *child : form.findChildren<QWidget *>()) {
-            auto *box = dynamic_cast<TPaintBox *>(child);
-            if (box && box->cells() && box->cells()->Rows == 3 && box->cells()->Columns == 3
-                && box->isVisible())
-                return box;
-        }
-        return nullptr;
-    }
-
-    // The digit 1 to 9 of a key of the main row or of the numeric keypad, 0 for any other key.
-    // With NumLock off the keypad sends the keys printed under its digits.
-    int digit(const QKeyEvent &key)
-    {
-        if (key.key() >= Qt::Key_1 && key.key() <= Qt::Key_9)
-            return key.key() - Qt::Key_0;
-        if (!(key.modifiers() & Qt::KeypadModifier))
-            return 0;
-        static constexpr int keypad[] = { Qt::Key_End, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Left,
-            Qt::Key_Clear, Qt::Key_Right, Qt::Key_Home, Qt::Key_Up, Qt::Key_PageUp };
-        const int *found = std::find(std::begin(keypad), std::end(keypad), key.key());
-        return found == std::end(keypad) ? 0 : int(found - std::begin(keypad)) + 1;
-    }
-
-    // The digits play the board's cells in the numeric keypad's layout, 7 8 9 the top row,
-    // wherever the focus is on the board's screen.
-    std::optional<CellKey> cellKey(const TForm &form, QWidget *focus, const QKeyEvent &key)
-    {
-        const int d = digit(key);
-        if (!d || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            || takesTypedText(focus))
-            return std::nullopt;
-        if (TPaintBox *board = boardOf(form))
-            return CellKey { board, 2 - (d - 1) / 3, (d - 1) % 3 };
-        return std::nullopt;
-    }
 
     bool isInput(QEvent::Type type)
     {
@@ -159,19 +105,6 @@ bool FormInputFilter::eventFilter(QObject *watched, QEvent *event)
     // either.
     if (modal && (modal != form || modal->isLeaving()))
         return true;
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-        return false;
-
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && TForm::formOf(focus) != form)
-        focus = nullptr;
-    const auto &pressed = *static_cast<QKeyEvent *>(event);
-    if (const std::optional<CellKey> play = cellKey(*form, focus, pressed)) {
-        if (event->type() == QEvent::KeyPress)
-            play->board->playCell(play->row, play->column);
-        event->accept();
-        return true;
-    }
     return false;
 }
 

@@ -1,7 +1,7 @@
-// Input on every form: while a form is shown modally no other window takes input (on Wayland a
-// press there brings the modal form back), nor the form itself once it is leaving; a key typed
-// ahead reaches the form shown next, or the one that takes keys once a showing is over; and the
-// digits play a board's cells. The class library's other keys: vcl/librarykeys.h.
+// Input while a form is shown modally, applied to every form: no other window takes input (on
+// Wayland a press there brings the modal form back), nor the form itself once it is leaving; a key
+// typed ahead reaches the form shown next, or the one that takes keys once a showing is over. What
+// the keys do is the board's (vcl/cellboard.h) and the class library's (vcl/librarykeys.h).
 #pragma once
 
 #include <QObject>
@@ -11,7 +11,7 @@ class TForm;
 
 namespace vcl {
 
-// An event filter of the application, asked before the class library's keys.
+// An event filter of the application, asked before those that give the keys their meaning.
 class FormInputFilter : public QObject
 {
 public:

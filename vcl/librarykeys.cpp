@@ -1,5 +1,6 @@
 #include "librarykeys.h"
 
+#include "cellboard.h"
 #include "forms.h"
 #include "keyposition.h"
 
@@ -23,8 +24,7 @@ namespace {
 
     bool isBoard(const QWidget *widget)
     {
-        const auto *box = dynamic_cast<const TPaintBox *>(widget);
-        return box && box->cells();
+        return widget && CellBoard::of(widget);
     }
 
     TButton *buttonWithAccelerator(const TForm &form, QChar letter)

@@ -9,8 +9,7 @@
 
 namespace vcl {
 
-// An event filter of the application, asked after the one that blocks screens and plays a board's
-// digits (vcl::FormInputFilter).
+// An event filter of the application, asked after the board's digits (vcl::CellDigits).
 class LibraryKeys : public QObject
 {
 public:

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 #include <vector>
@@ -209,6 +210,38 @@ TEST_F(BoardKeys, AFinishedGameTakesNoKey)
             EXPECT_EQ(Form2->game().MoveNumber(), moves);
             EXPECT_TRUE(Form2->Label1->Visible());
         } });
+}
+
+// The window system may hand over several keys at once: a digit right behind Enter on "NEXT" must
+// not reach the board, which is already leaving.
+TEST_F(BoardKeys, ADigitRightBehindNextDoesNotReachTheBoard)
+{
+    Script()
+        .when(titleOnly)
+        .then([] { clickWidget(Form1->BitBtn1); })
+        .when(boardReady)
+        .then([] {
+            Form2->Button1->setFocus();
+            const struct
+            {
+                Qt::Key key;
+                const char *text;
+            } keys[] = { { Qt::Key_Return, "\r" }, { Qt::Key_3, "3" } };
+            for (const auto &k : keys) {
+                QCoreApplication::postEvent(Form2->Button1,
+                    new QKeyEvent(
+                        QEvent::KeyPress, k.key, Qt::NoModifier, QString::fromLatin1(k.text)));
+            }
+        })
+        .when([] { return !showing(Form2); })
+        .then([] {
+            // The next game: the person plays crosses, and opens.
+            EXPECT_EQ(Form2->game().ComputerMark(), Mark::Nought);
+            EXPECT_EQ(boardText(), "         ");
+            EXPECT_EQ(Form2->game().MoveNumber(), 1);
+            Form1->close();
+        })
+        .run();
 }
 
 TEST_F(BoardKeys, EscWithTheFocusOnTheBoardLeavesWithExitCode2)

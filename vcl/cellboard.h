@@ -1,0 +1,95 @@
+// A board of cells in a paint box, for play without a mouse: a cursor cell that the arrows move
+// and Space or Enter play, its frame while the board has the focus, the digits that play the cells
+// of a board of three by three, and the board as the screen reader sees it (a table whose cells the
+// game names and an action plays), told of each change by the board itself. Qt builds the screen
+// reader's views only while accessibility is active: without an accessibility bus none is made.
+#pragma once
+
+#include "system.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <functional>
+
+class QKeyEvent;
+class QPainter;
+class QWidget;
+
+// What the game tells a paint box about its cells. Rows and columns count from 0; what a cell
+// holds and whether it can be played come from the game, never from the picture.
+struct TCellBoard
+{
+    int Rows = 0;
+    int Columns = 0;
+    AnsiString Name; // the board's name for the screen reader
+    std::function<TRect(int row, int column)> Area; // in the box, for the keyboard's cursor
+    std::function<AnsiString(int row, int column)> Describe; // the cell's name: where and what
+    std::function<bool(int row, int column)> Playable;
+    std::function<void(int row, int column)> Play; // exactly what a click into the cell does
+};
+
+namespace vcl {
+
+// The cells of a board drawn in a box, which hands on to it its keys, its focus, its showing and
+// the end of its paint. A child of the box, it goes with it.
+class CellBoard : public QObject
+{
+public:
+    // Every play, by a key or the screen reader's action, goes through requestPlay: the box's one
+    // way in for plays, which carries each out through play().
+    CellBoard(QWidget *box, TCellBoard cells, std::function<void(int row, int column)> requestPlay);
+
+    // The board a widget is, or null.
+    static CellBoard *of(const QObject *widget);
+
+    const TCellBoard &cells() const { return m_cells; }
+    QWidget *box() const { return m_box; }
+    QPoint cursor() const { return m_cursor; } // x the column, y the row
+    bool contains(int row, int column) const
+    {
+        return row >= 0 && row < m_cells.Rows && column >= 0 && column < m_cells.Columns;
+    }
+
+    // A play that a key or the screen reader asks for: it goes the way every play goes.
+    void requestPlay(int row, int column) { m_requestPlay(row, column); }
+    // Plays a cell as a click into it would, and makes it the cursor cell.
+    void play(int row, int column);
+    // What the cells hold may have changed: the screen reader hears of it.
+    void changed();
+
+    // The program showed the box: a new game, the cursor starts from the centre.
+    void boxShown();
+    // The arrows, Space and Enter without Shift, Ctrl or Alt; false for any other key.
+    bool keyPressed(const QKeyEvent &key);
+    void focusIn();
+    void focusOut();
+    // The cursor cell's frame while the box has the focus, over its picture and never into it:
+    // nothing of it stays behind when the focus leaves.
+    void paintCursor(QPainter &painter) const;
+
+private:
+    void moveCursor(QPoint to);
+    void cursorFocused();
+    QRect cursorArea() const;
+    void repaintCursor();
+
+    QWidget *m_box;
+    TCellBoard m_cells;
+    std::function<void(int row, int column)> m_requestPlay;
+    QPoint m_cursor;
+};
+
+// The digits 1 to 9 play the cells of the board of three by three on the screen they are typed
+// on, wherever the focus is there, laid out as the numeric keypad: the main row's digits and the
+// keypad's, NumLock on or off. A text keeps the digits typed into it; with Ctrl or Alt a digit
+// plays nothing. An event filter of the application, asked after the one that blocks screens
+// (vcl::FormInputFilter) and before the class library's keys (vcl::LibraryKeys): to those the
+// keypad's keys with NumLock off are caret keys.
+class CellDigits : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+} // namespace vcl
