@@ -1,17 +1,20 @@
 """A whole game by digit keys alone (the main row and the keypad with NumLock off), read back
-through the accessibility tree: the board's cells and the announcements. With Orca running
-($ORCA_LOG), Orca must say each of the computer's replies and the result."""
+through the accessibility tree: the board's cells, the digit each names as its key, and the
+announcements. With Orca running ($ORCA_LOG), Orca must say each of the computer's replies and
+the result."""
 import os
 import subprocess
 
 import tree
 
+# The numeric keypad as printed on it: the digit over each cell of the board, row by row.
+KEYPAD = "789456123"
 # The digits in the numeric keypad's layout; the keypad's keys as X names them with NumLock off.
 KEYS = {0: "KP_Home", 1: "8", 2: "KP_Prior", 3: "4", 4: "KP_Begin", 5: "6", 6: "KP_End",
         7: "2", 8: "KP_Next"}
 if os.environ.get("ORCA_LOG"):
     # Orca's desktop layout takes the keypad for its own commands: the main row only.
-    KEYS = {cell: str((2 - cell // 3) * 3 + cell % 3 + 1) for cell in range(9)}
+    KEYS = dict(enumerate(KEYPAD))
 
 
 def key(name):
@@ -35,6 +38,9 @@ tree.wait_for("the title screen, active",
 key("Return")  # the title screen's focus is on "OK"
 table = tree.wait_for("the board screen, active", board_is_active)
 marks = tree.wait_for("the first board", lambda: tree.board(table) == "    X    " and "    X    ")
+keys = tree.key_bindings(table)
+if keys != list(KEYPAD):
+    tree.fail("the cells name the keys %r, not the keypad's %r" % (keys, list(KEYPAD)))
 
 result = None
 for move in range(5):

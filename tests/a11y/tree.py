@@ -119,6 +119,18 @@ def board(table):
     return "".join(marks)
 
 
+def key_bindings(table):
+    """The key that each cell's press action names, row by row."""
+    cells = table.queryTable()
+    keys = []
+    for row in range(3):
+        for column in range(3):
+            action = cells.getAccessibleAt(row, column).queryAction()
+            keys.append(next((action.getKeyBinding(i) for i in range(action.nActions)
+                              if action.getName(i) in ("Press", "press")), None))
+    return keys
+
+
 def notification(app):
     node = find(app, "notification")
     return node.name if node else ""

@@ -7,11 +7,16 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using BoardKeys = ProgramTest;
+
+// The numeric keypad as printed on it: the digit over each cell of the board, row by row.
+constexpr std::string_view Keypad = "789456123";
 
 struct Key
 {
@@ -160,7 +165,7 @@ std::vector<std::pair<int, std::string>> playToTheEnd()
             const int moveNumber = Form2->game().MoveNumber();
             pressKey(Qt::Key_0 + digit);
             if (Form2->game().MoveNumber() != moveNumber || Form2->Label1->Visible())
-                moves.emplace_back((2 - (digit - 1) / 3) * 3 + (digit - 1) % 3, afterMove());
+                moves.emplace_back(int(Keypad.find(char('0' + digit))), afterMove());
         }
     }
     return moves;
@@ -368,6 +373,27 @@ TEST_F(BoardKeys, TheScreenReaderSeesATableOfNamedCells)
         EXPECT_FALSE(centre->state().focused);
         EXPECT_TRUE(table->cellAt(0, 1)->state().focused);
         EXPECT_EQ(board->focusChild(), table->cellAt(0, 1));
+    });
+}
+
+// The screen reader tells the key that plays each cell: the digit over it on the numeric keypad.
+TEST_F(BoardKeys, EachCellTellsTheScreenReaderItsDigit)
+{
+    onBoard([] {
+        QAccessibleTableInterface *table
+            = QAccessible::queryAccessibleInterface(Form2->PaintBox1)->tableInterface();
+        ASSERT_NE(table, nullptr);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                SCOPED_TRACE(
+                    ::testing::Message() << "row " << row + 1 << ", column " << column + 1);
+                QAccessibleActionInterface *cell = table->cellAt(row, column)->actionInterface();
+                ASSERT_NE(cell, nullptr);
+                const QStringList keys
+                    = cell->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+                EXPECT_EQ(keys.join(u' ').toStdString(), std::string(1, Keypad[row * 3 + column]));
+            }
+        }
     });
 }
 
