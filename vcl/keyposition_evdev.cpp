@@ -1,21 +1,31 @@
 // Key positions from the key codes that X and Wayland report alike: the evdev code plus 8.
 #include "keyposition.h"
+#include "testseams.h"
 
 #include <QGuiApplication>
 #include <cstring>
 
 namespace vcl {
 
+namespace {
+
+    bool offscreenCodesAreX = false;
+
+} // namespace
+
+void setOffscreenKeyCodesAreX(bool areX)
+{
+    offscreenCodesAreX = areX;
+}
+
 bool keyPositionsKnown()
 {
-    // The offscreen platform passes on the codes of the events it is given, which on this system
-    // are made as X makes them.
     static const bool known = [] {
         const QString platform = QGuiApplication::platformName();
-        return platform == QLatin1String("xcb") || platform == QLatin1String("wayland")
-            || platform == QLatin1String("offscreen");
+        return platform == QLatin1String("xcb") || platform == QLatin1String("wayland");
     }();
-    return known;
+    return known
+        || (offscreenCodesAreX && QGuiApplication::platformName() == QLatin1String("offscreen"));
 }
 
 QChar letterAtKey(quint32 nativeScanCode)

@@ -1,11 +1,12 @@
 #include "exitcodes.h"
 #include "harness.h"
-#include "keyposition.h"
+#include "testseams.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWindow>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -276,11 +277,12 @@ TEST_F(Navigation, KeysOnTheTitleScreen)
 }
 
 // The access key is the key that carries H, whatever layout is active: a Russian layout types
-// "р" with it. Keys are told by their X key codes (43 is H, 34 the key right of P); a build that
-// knows no key positions has only the letters the keys type, none of them here.
+// "р" with it. Keys are told by their X key codes (43 is H, 34 the key right of P), which the
+// offscreen platform hands on as the test gives them: read as X's once the test says they are,
+// and until then nobody's. The plain build reads no key codes: there an access key is only the
+// letter a key types, none of them here.
 TEST_F(Navigation, TheHelpKeyWorksInAnyKeyboardLayout)
 {
-    const bool positions = vcl::keyPositionsKnown();
     const struct
     {
         const char *name;
@@ -296,14 +298,23 @@ TEST_F(Navigation, TheHelpKeyWorksInAnyKeyboardLayout)
         { "х on the key right of P", 0x0425, "х", 34, Qt::NoModifier, false },
         { "р from nowhere", 0x0420, "р", 0, Qt::NoModifier, false },
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        const TForm *opened = opensFromTitle([&] {
-            QKeyEvent press(
-                QEvent::KeyPress, c.key, c.modifiers, c.keyCode, 0, 0, QString::fromUtf8(c.text));
-            QApplication::sendEvent(QApplication::focusWidget(), &press);
-        });
-        EXPECT_EQ(opened, c.opensRules && positions ? static_cast<TForm *>(Form3) : nullptr);
+    struct CodesAreNobodys
+    {
+        ~CodesAreNobodys() { vcl::setOffscreenKeyCodesAreX(false); }
+    } afterwards;
+    for (const bool codesAreX : { false, true }) {
+        vcl::setOffscreenKeyCodesAreX(codesAreX);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(
+                std::string(c.name) + (codesAreX ? ", X's key codes" : ", nobody's codes"));
+            const TForm *opened = opensFromTitle([&] {
+                QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.keyCode, 0, 0,
+                    QString::fromUtf8(c.text));
+                QApplication::sendEvent(QApplication::focusWidget(), &press);
+            });
+            const bool opens = c.opensRules && codesAreX && TAVROLI_READS_KEY_CODES;
+            EXPECT_EQ(opened, opens ? static_cast<TForm *>(Form3) : nullptr);
+        }
     }
 }
 
