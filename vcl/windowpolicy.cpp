@@ -45,32 +45,10 @@ std::vector<Reaction> ShowingPolicy::handle(const Happening &happening)
         out.push_back(Reaction::StopHiddenAlone);
         break;
     case Happening::Hidden:
-        if (!showing) {
-            // The window manager hid both: a screen hidden meanwhile was not hidden alone.
-            if (m_state == State::HiddenAlone)
-                out.push_back(Reaction::StopHiddenAlone);
-            m_state = State::AllHidden;
-        } else if (m_state != State::Placing) {
-            hideShowing(out);
-        }
+        hidden(showing, out);
         break;
     case Happening::Shown:
-        if (!showing) {
-            // The main window shown again after the window manager hid it: a restore, and the
-            // screen that shows comes with it. The toolkit's report of a restore is taken as is.
-            if (m_state == State::AllHidden || m_state == State::Following || !m_traits.watched) {
-                m_state = State::Up;
-                m_showingHidden = false;
-                out.push_back(Reaction::BringBack);
-            }
-        } else if (m_state == State::Placing) {
-            m_state = State::Up;
-        } else if (m_state == State::HiddenAlone) {
-            m_shownAgain = true;
-            settle(out);
-        } else if (m_state == State::Up) {
-            m_showingHidden = false;
-        }
+        shown(showing, out);
         break;
     case Happening::MainStateChanging:
         // Whatever the state reads now, the window manager is minimizing or restoring the main
@@ -82,80 +60,138 @@ std::vector<Reaction> ShowingPolicy::handle(const Happening &happening)
         }
         break;
     case Happening::Focused:
-        if (showing && m_state == State::HiddenAlone) {
-            m_focusedAgain = true;
-            settle(out);
-            break;
-        }
-        if (showing) {
-            m_mainFocused = false;
-            break;
-        }
-        // The window manager focused the blocked main window: activated by the person (i3's
-        // focus command, a task bar), or on its way to minimize the showing screen, which
-        // fluxbox reports only after the focus. Once that has had its time, look again.
-        if (!m_showingHidden && m_state != State::Placing) {
-            m_mainFocused = true;
-            out.push_back(Reaction::StartReconcile);
-            break;
-        }
-        [[fallthrough]];
+        focused(showing, out);
+        break;
     case Happening::Activated:
-        if (showing || m_traits.activationIsCompositors || m_state == State::Placing)
-            break;
-        // Right after the showing screen was minimized, that is the window manager moving the
-        // focus on while the program follows: once it has had its time, look again.
-        if (m_showingHidden) {
-            out.push_back(Reaction::StartReconcile);
-        } else {
-            out.push_back(Reaction::BringBack);
-            m_state = State::Up;
-        }
+        activated(showing, out);
         break;
     case Happening::Typed:
-        // Typed before the showing screen ever had the keyboard, the key was meant for it: the
-        // compositor hands the keyboard to a window shown only a moment after it is mapped.
-        if (!showing && !m_showingHadKeyboard && !m_showingHidden
-            && (m_state == State::Placing || m_state == State::Up)) {
-            out.push_back(Reaction::PassKeyOn);
-            break;
-        }
-        [[fallthrough]];
+        typed(out);
+        break;
     case Happening::Reached:
-        if (showing)
-            break;
-        // A press on the blocked main window, or a key or a close there: the screen that shows
-        // comes to the front. Where the window manager's events are read (X), with the time of
-        // the press itself, which a window manager that prevents focus stealing (KWin) grants.
-        out.push_back(m_traits.watched ? Reaction::BringBackForPerson : Reaction::BringBack);
-        m_showingHidden = m_mainFocused = false;
-        if (m_state != State::Placing)
-            m_state = State::Up;
+        if (!showing)
+            reached(out);
         break;
     case Happening::TimerEnded:
-        if (happening.timer == Timer::HiddenAlone && m_state == State::HiddenAlone) {
-            // No event says that a window manager leaves the screen hidden alone.
-            m_state = State::Following;
-            out.push_back(Reaction::FollowMinimizing);
-            out.push_back(Reaction::StartReconcile);
-        } else if (happening.timer == Timer::Reconcile && m_showingHidden
-            && (m_state == State::Following || m_state == State::Up)) {
-            // The main window is up while the showing screen is hidden: a window manager that
-            // neither minimized the main window along with it nor let the program do so (no
-            // event reports such a refusal), or the main window activated since. The blocked
-            // main window must not be all there is.
-            m_state = State::Up;
-            m_showingHidden = false;
-            out.push_back(Reaction::BringBack);
-        } else if (happening.timer == Timer::Reconcile && m_mainFocused && !m_showingHidden
-            && m_state == State::Up) {
-            // The focus stayed on the blocked main window and nothing was minimized.
-            m_mainFocused = false;
-            out.push_back(Reaction::BringBack);
-        }
+        timerEnded(happening.timer, out);
         break;
     }
     return out;
+}
+
+void ShowingPolicy::hidden(bool showing, std::vector<Reaction> &out)
+{
+    if (!showing) {
+        // The window manager hid both: a screen hidden meanwhile was not hidden alone.
+        if (m_state == State::HiddenAlone)
+            out.push_back(Reaction::StopHiddenAlone);
+        m_state = State::AllHidden;
+    } else if (m_state != State::Placing) {
+        hideShowing(out);
+    }
+}
+
+void ShowingPolicy::shown(bool showing, std::vector<Reaction> &out)
+{
+    if (!showing) {
+        // The main window shown again after the window manager hid it: a restore, and the screen
+        // that shows comes with it. The toolkit's report of a restore is taken as is.
+        if (m_state == State::AllHidden || m_state == State::Following || !m_traits.watched) {
+            m_state = State::Up;
+            m_showingHidden = false;
+            out.push_back(Reaction::BringBack);
+        }
+    } else if (m_state == State::Placing) {
+        m_state = State::Up;
+    } else if (m_state == State::HiddenAlone) {
+        m_shownAgain = true;
+        settle(out);
+    } else if (m_state == State::Up) {
+        m_showingHidden = false;
+    }
+}
+
+void ShowingPolicy::focused(bool showing, std::vector<Reaction> &out)
+{
+    if (showing) {
+        if (m_state == State::HiddenAlone) {
+            m_focusedAgain = true;
+            settle(out);
+        } else {
+            m_mainFocused = false;
+        }
+        return;
+    }
+    // The window manager focused the blocked main window: activated by the person (i3's focus
+    // command, a task bar), or on its way to minimize the showing screen, which fluxbox reports
+    // only after the focus. Once that has had its time, look again.
+    if (!m_showingHidden && m_state != State::Placing) {
+        m_mainFocused = true;
+        out.push_back(Reaction::StartReconcile);
+        return;
+    }
+    activated(false, out);
+}
+
+void ShowingPolicy::activated(bool showing, std::vector<Reaction> &out)
+{
+    if (showing || m_traits.activationIsCompositors || m_state == State::Placing)
+        return;
+    // Right after the showing screen was minimized, that is the window manager moving the focus
+    // on while the program follows: once it has had its time, look again.
+    if (m_showingHidden) {
+        out.push_back(Reaction::StartReconcile);
+    } else {
+        out.push_back(Reaction::BringBack);
+        m_state = State::Up;
+    }
+}
+
+void ShowingPolicy::typed(std::vector<Reaction> &out)
+{
+    // Typed before the showing screen ever had the keyboard, the key was meant for it: the
+    // compositor hands the keyboard to a window shown only a moment after it is mapped.
+    if (!m_showingHadKeyboard && !m_showingHidden
+        && (m_state == State::Placing || m_state == State::Up)) {
+        out.push_back(Reaction::PassKeyOn);
+        return;
+    }
+    reached(out);
+}
+
+// A press on the blocked main window, or a key or a close there: the screen that shows comes to
+// the front. Where the window manager's events are read (X), with the time of the press itself,
+// which a window manager that prevents focus stealing (KWin) grants.
+void ShowingPolicy::reached(std::vector<Reaction> &out)
+{
+    out.push_back(m_traits.watched ? Reaction::BringBackForPerson : Reaction::BringBack);
+    m_showingHidden = m_mainFocused = false;
+    if (m_state != State::Placing)
+        m_state = State::Up;
+}
+
+void ShowingPolicy::timerEnded(Timer timer, std::vector<Reaction> &out)
+{
+    if (timer == Timer::HiddenAlone && m_state == State::HiddenAlone) {
+        // No event says that a window manager leaves the screen hidden alone.
+        m_state = State::Following;
+        out.push_back(Reaction::FollowMinimizing);
+        out.push_back(Reaction::StartReconcile);
+    } else if (timer == Timer::Reconcile && m_showingHidden
+        && (m_state == State::Following || m_state == State::Up)) {
+        // The main window is up while the showing screen is hidden: a window manager that neither
+        // minimized the main window along with it nor let the program do so (no event reports
+        // such a refusal), or the main window activated since. The blocked main window must not
+        // be all there is.
+        m_state = State::Up;
+        m_showingHidden = false;
+        out.push_back(Reaction::BringBack);
+    } else if (timer == Timer::Reconcile && m_mainFocused && !m_showingHidden
+        && m_state == State::Up) {
+        // The focus stayed on the blocked main window and nothing was minimized.
+        m_mainFocused = false;
+        out.push_back(Reaction::BringBack);
+    }
 }
 
 // The window manager hid the showing screen, the main window up.

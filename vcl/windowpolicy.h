@@ -93,6 +93,14 @@ public:
     static const char *name(State state);
 
 private:
+    // What each happening comes to, the showing screen's or the main window's.
+    void hidden(bool showing, std::vector<Reaction> &out);
+    void shown(bool showing, std::vector<Reaction> &out);
+    void focused(bool showing, std::vector<Reaction> &out);
+    void activated(bool showing, std::vector<Reaction> &out);
+    void typed(std::vector<Reaction> &out);
+    void reached(std::vector<Reaction> &out);
+    void timerEnded(Timer timer, std::vector<Reaction> &out);
     void hideShowing(std::vector<Reaction> &out);
     void settle(std::vector<Reaction> &out);
 
