@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -131,6 +132,12 @@ private:
     bool clickActsNow(TButton *button) override;
 
     void prepareFirstShowing();
+    // The steps of a modal showing: what came in before the form shows (false: the showing ended
+    // before it began), the showing over the main window with what the window manager is told
+    // (the mark of the program's requests right before it), and the hiding.
+    bool readTypedAhead();
+    std::uint16_t showOverOwner();
+    void hideAfterShowing();
     // Runs what came in as the showing ended, each once the events being handled are over.
     void runAfterShowing();
     // The key, to the form that takes keys now: the one that shows modally once it is on screen,

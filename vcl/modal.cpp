@@ -17,17 +17,47 @@ TModalResult TForm::ShowModal()
         return mrNone;
     ModalResult = mrNone;
     m_showingModal = true;
-    // What the window system has handed over already, typed together with the key that opened
-    // this showing, is read now, while the window it was typed into still takes it: a key there
-    // is kept for this form (the input filter's typedAhead), not lost to the blocking.
-    m_typedAhead.clear();
-    // Posted ones too: a nested round of events takes only those posted since the running one.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    if (ModalResult != mrNone || !isHidden()) {
+    if (!readTypedAhead()) {
         m_showingModal = false;
         return mrNone;
     }
+    const std::uint16_t mark = showOverOwner();
+    vcl::ActivationOnExpose activationOnExpose(*this);
+    if (m_owner)
+        m_follower = std::make_unique<vcl::ShowingFollower>(*m_owner, *this, mark);
+    for (const std::unique_ptr<QKeyEvent> &key : std::exchange(m_typedAhead, {})) {
+        if (isLeaving())
+            break;
+        QWidget *focus = focusWidget();
+        QCoreApplication::sendEvent(focus ? focus : this, key.get());
+    }
+    // As the class library does: handle one batch of events at a time and look at the modal
+    // result after each, so the showing ends right after the handler that set it.
+    QEventLoop loop;
+    while (ModalResult == mrNone)
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    m_follower.reset();
+    vcl::directKeysTo(nullptr);
+    m_showingModal = false;
+    hideAfterShowing();
+    runAfterShowing();
+    return ModalResult;
+}
+
+bool TForm::readTypedAhead()
+{
+    // What the window system has handed over already, typed together with the key that opened
+    // this showing, is read now, while the window it was typed into still takes it: a key there
+    // is kept for this form (the input filter's typedAhead), not lost to the blocking. Posted
+    // events too: a nested round of events takes only those posted since the running one began.
+    m_typedAhead.clear();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return ModalResult == mrNone && isHidden();
+}
+
+std::uint16_t TForm::showOverOwner()
+{
     const vcl::WindowSystem &system = vcl::windowSystem();
     // Where the program blocks the other windows itself (vcl::FormInputFilter), Qt would drop
     // their input unseen: a press there is what lets the compositor bring back a screen that it
@@ -53,23 +83,11 @@ TModalResult TForm::ShowModal()
     raise();
     activateWindow();
     placed();
-    vcl::ActivationOnExpose activationOnExpose(*this);
-    if (m_owner)
-        m_follower = std::make_unique<vcl::ShowingFollower>(*m_owner, *this, mark);
-    for (const std::unique_ptr<QKeyEvent> &key : std::exchange(m_typedAhead, {})) {
-        if (isLeaving())
-            break;
-        QWidget *focus = focusWidget();
-        QCoreApplication::sendEvent(focus ? focus : this, key.get());
-    }
-    // As the class library does: handle one batch of events at a time and look at the modal
-    // result after each, so the showing ends right after the handler that set it.
-    QEventLoop loop;
-    while (ModalResult == mrNone)
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
-    m_follower.reset();
-    vcl::directKeysTo(nullptr);
-    m_showingModal = false;
+    return mark;
+}
+
+void TForm::hideAfterShowing()
+{
     m_stateLeftIn = windowState() & ~Qt::WindowMinimized;
     // Filling the work area where no window manager maximized it (i3 floats it, or none runs) is
     // the maximized state the person left it in, whatever the toolkit reports.
@@ -81,11 +99,9 @@ TModalResult TForm::ShowModal()
         vcl::setNameApart(*m_owner, false);
     if (TForm *main = m_application->MainForm(); main && main != this && main->isVisible()) {
         main->activateWindow();
-        if (!system.windowManaged)
+        if (!vcl::windowSystem().windowManaged)
             vcl::takeFocus(*main);
     }
-    runAfterShowing();
-    return ModalResult;
 }
 
 void TForm::typedAhead(const QKeyEvent &key)
