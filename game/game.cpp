@@ -82,13 +82,6 @@ Game::Reply Game::ComputerMove()
     return reply;
 }
 
-Mark Game::toMove() const
-{
-    if (!started() || over() || m_moveNumber > LastMove)
-        return Mark::None;
-    return m_moveNumber % 2 == 1 ? Mark::Cross : Mark::Nought;
-}
-
 const ScoringTable &Game::scoringTable() const
 {
     assert(m_table);

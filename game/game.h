@@ -37,6 +37,19 @@ public:
     // "NEXT": the sides change marks, the board is blanked, the result is gone.
     void next();
 
+    const Board &board() const { return m_board; }
+    Mark ComputerMark() const { return m_computer; }
+    Mark PlayerMark() const { return m_person; }
+    // The number of the next move: 1 when a game starts, 10 once all nine cells are filled.
+    int MoveNumber() const { return m_moveNumber; }
+    Result result() const { return m_result; }
+    bool over() const { return m_result != Result::None; }
+    // Whether the sides have been settled by a first start.
+    bool started() const { return m_computer == Mark::Cross || m_computer == Mark::Nought; }
+    const ScoringTable &scoringTable() const;
+    const RandomSource &random() const { return m_random; }
+
+private:
     // Places one mark of either side and counts the move; false (nothing changes) for a taken
     // cell or one off the board.
     bool PutMark(Mark mark, Cell cell);
@@ -48,22 +61,6 @@ public:
     // The computer's reply to the person's mark: its opening reply, or the best cell by the table.
     Reply ComputerMove();
 
-    const Board &board() const { return m_board; }
-    Mark ComputerMark() const { return m_computer; }
-    Mark PlayerMark() const { return m_person; }
-    // The number of the next move: 1 when a game starts, 10 once all nine cells are filled.
-    int MoveNumber() const { return m_moveNumber; }
-    Result result() const { return m_result; }
-    bool over() const { return m_result != Result::None; }
-    // Whether the sides have been settled by a first start.
-    bool started() const { return m_computer == Mark::Cross || m_computer == Mark::Nought; }
-    // Whose mark goes next (crosses at odd move numbers); None before the first start and once
-    // the game is over.
-    Mark toMove() const;
-    const ScoringTable &scoringTable() const;
-    const RandomSource &random() const { return m_random; }
-
-private:
     Board m_board;
     Mark m_computer = Mark::None;
     Mark m_person = Mark::None;

@@ -162,14 +162,6 @@ void TForm2::DrawMark(Mark mark, Cell cell)
     }
 }
 
-bool TForm2::PutMark(Mark mark, Cell cell)
-{
-    if (!GameState.PutMark(mark, cell))
-        return false;
-    DrawMark(mark, cell);
-    return true;
-}
-
 bool TForm2::PlayCell(Cell cell)
 {
     const Turn turn = GameState.play(cell);

@@ -38,9 +38,6 @@ public:
     // person's mark and the computer's reply drawn, a result shown. False when refused: a taken
     // cell, one off the board, a result showing, or before the board's first paint.
     bool PlayCell(Cell cell);
-    // The original's PutMark: one mark of either side placed through the game, counted and drawn
-    // at once; false, and nothing drawn, for a taken cell or one off the board.
-    bool PutMark(Mark mark, Cell cell);
 
     const Game &game() const { return GameState; }
     // The pointer's last position over the board, as its mouse moves reported it.
@@ -52,6 +49,8 @@ protected:
     void DoShow() override;
 
 private:
+    friend struct TForm2TestPeer; // tests/test_peers.h: a position set up and drawn at once
+
     void DrawMark(Mark mark, Cell cell);
     // For the screen reader: a cell by its place and mark, and what happened, said aloud.
     AnsiString DescribeCell(Cell cell) const;

@@ -142,7 +142,6 @@ public:
     // The area (in the box's own coordinates) whose drawing is lost and must be painted anew.
     void invalidate(const QRegion &area);
     void invalidate() { invalidate(rect()); }
-    const QImage &surface() const { return m_surface; }
     // The box moved under a pointer that stayed where it was (its window scrolled or moved): the
     // pointer's new position over it is reported as a mouse move.
     void followPointer();
@@ -173,6 +172,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    friend struct TPaintBoxTestPeer; // tests/test_peers.h: the retained image, read by pixel
+
     void ensureSurface();
     void reportPointer(QPointF position, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 

@@ -65,7 +65,6 @@ public:
     // then the form takes no more input and is not painted anew.
     bool isLeaving() const override { return m_showingModal && ModalResult != mrNone; }
     QWidget *clientArea() const { return m_client; }
-    QSize designedClientSize() const { return m_clientSize; }
 
     // Shows the form as the main window, in its designed state.
     void showAsMainWindow();
@@ -125,6 +124,7 @@ protected:
 
 private:
     friend class vcl::ShowingFollower;
+    friend struct TFormTestPeer; // tests/test_peers.h: the designed size, against the layout
 
     // What the form's controls ask of it (vcl::FormLink).
     void labelVisibilityChanged(TLabel *label) override;

@@ -50,6 +50,7 @@
 #include "glyphs.h"
 #include "startup.h"
 #include "stored_layout.h"
+#include "test_peers.h"
 #include "unit1.h"
 #include "unit3.h"
 #include "unitv2.h"
@@ -223,7 +224,7 @@ void printBoard(std::string_view what)
         std::printf("%d %d\n", cell.cx, cell.cy);
         return;
     }
-    const QImage &surface = Form2->PaintBox1->surface();
+    const QImage &surface = TPaintBoxTestPeer::surface(*Form2->PaintBox1);
     const QRgb lines = colorToQColor(BoardLinesColour).rgb() & 0xFFFFFF;
     const qreal ratio = surface.devicePixelRatio();
     const QPoint corner = Form2->PaintBox1->mapTo(Form2->clientArea(), QPoint(0, 0)) * ratio;

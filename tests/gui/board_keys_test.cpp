@@ -1,6 +1,7 @@
 // The board played from the keyboard: the digits in the numeric keypad's layout, the cursor cell
 // that the arrows move, its focus frame, and the board as the screen reader sees it.
 #include "harness.h"
+#include "test_peers.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -284,7 +285,7 @@ TEST_F(BoardKeys, TheFocusFrameShowsOnlyWhileTheBoardHasTheFocus)
         EXPECT_EQ(Form2->game().board().at({ 0, 0 }), Mark::Nought);
         EXPECT_NE(QApplication::focusWidget(), board);
         const QImage afterClick = picture(board);
-        const QImage surface = board->surface();
+        const QImage surface = TPaintBoxTestPeer::surface(*board);
 
         focusBoard();
         const QImage focused = picture(board);
@@ -301,7 +302,8 @@ TEST_F(BoardKeys, TheFocusFrameShowsOnlyWhileTheBoardHasTheFocus)
             }
         }
         EXPECT_TRUE(framed);
-        EXPECT_EQ(board->surface(), surface); // the frame is not drawn into the retained picture
+        EXPECT_EQ(TPaintBoxTestPeer::surface(*board),
+            surface); // the frame is not drawn into the retained picture
         pressKey(Qt::Key_Right);
         EXPECT_NE(picture(board), focused); // the frame moved with the cursor
 
@@ -325,7 +327,7 @@ TEST_F(BoardKeys, AMouseGameLooksAsItDid)
             drawn.fill(board->palette().color(QPalette::Window)); // the screen's yellow behind it
             {
                 QPainter painter(&drawn);
-                painter.drawImage(QPoint(0, 0), board->surface());
+                painter.drawImage(QPoint(0, 0), TPaintBoxTestPeer::surface(*board));
             }
             EXPECT_EQ(shown, drawn);
         }

@@ -1,4 +1,5 @@
 #include "harness.h"
+#include "test_peers.h"
 #include "unit/board_text.h"
 
 #include <QScrollArea>
@@ -16,7 +17,7 @@ const QColor brush = layoutColour("Form2", "PaintBox1");
 // The colour at a point of the board, in logical pixels whatever the display's pixel ratio.
 QColor at(int x, int y)
 {
-    const QImage &surface = Form2->PaintBox1->surface();
+    const QImage &surface = TPaintBoxTestPeer::surface(*Form2->PaintBox1);
     const qreal ratio = surface.devicePixelRatio();
     return surface.pixelColor(int(x * ratio), int(y * ratio));
 }
@@ -36,7 +37,7 @@ TEST_F(Board, TheFirstPaintSettlesTheSidesAndDrawsFrameGridAndCentreCross)
         EXPECT_EQ(boardText(), "    X    ");
         EXPECT_EQ(Form2->cellSize(), (TSize { 221, 160 }));
         // Drawn at the display's own density: crisp at any pixel ratio.
-        const QImage &surface = Form2->PaintBox1->surface();
+        const QImage &surface = TPaintBoxTestPeer::surface(*Form2->PaintBox1);
         EXPECT_EQ(surface.devicePixelRatio(), Form2->devicePixelRatioF());
         EXPECT_EQ(surface.size(), (QSizeF(664, 482) * surface.devicePixelRatio()).toSize());
         EXPECT_EQ(textOf(Form2->game().scoringTable()[0].pattern), "000");
@@ -82,7 +83,7 @@ TEST_F(Board, PutMarkDrawsANoughtFilledWithTheBrushAndCountsTheMove)
 {
     onBoard([] {
         TPaintBox *box = Form2->PaintBox1;
-        ASSERT_TRUE(Form2->PutMark(Mark::Nought, { 2, 0 }));
+        ASSERT_TRUE(TForm2TestPeer::putMark(*Form2, Mark::Nought, { 2, 0 }));
         EXPECT_EQ(Form2->game().MoveNumber(), 3);
         EXPECT_EQ(Form2->game().board().at({ 2, 0 }), Mark::Nought);
         // Inscribed in 0, 320, 221, 480: outlined green, filled with the brush.
@@ -92,14 +93,15 @@ TEST_F(Board, PutMarkDrawsANoughtFilledWithTheBrushAndCountsTheMove)
         EXPECT_EQ(at(219, 400), green);
         EXPECT_TRUE(empty(20, 340)) << "the corner outside the ellipse";
 
-        const QImage before = box->surface();
-        EXPECT_FALSE(Form2->PutMark(Mark::Nought, { 2, 0 }));
-        EXPECT_FALSE(Form2->PutMark(Mark::Cross, { 2, 0 }));
-        EXPECT_FALSE(Form2->PutMark(Mark::Cross, { 3, 0 }));
+        const QImage before = TPaintBoxTestPeer::surface(*box);
+        EXPECT_FALSE(TForm2TestPeer::putMark(*Form2, Mark::Nought, { 2, 0 }));
+        EXPECT_FALSE(TForm2TestPeer::putMark(*Form2, Mark::Cross, { 2, 0 }));
+        EXPECT_FALSE(TForm2TestPeer::putMark(*Form2, Mark::Cross, { 3, 0 }));
         EXPECT_EQ(Form2->game().MoveNumber(), 3);
-        EXPECT_EQ(box->surface(), before);
+        EXPECT_EQ(TPaintBoxTestPeer::surface(*box), before);
 
-        ASSERT_TRUE(Form2->PutMark(Mark::Cross, { 0, 2 })); // corner to corner of the cell
+        ASSERT_TRUE(
+            TForm2TestPeer::putMark(*Form2, Mark::Cross, { 0, 2 })); // corner to corner of the cell
         EXPECT_EQ(at(444, 2), green);
         EXPECT_EQ(at(553, 80), green);
         EXPECT_EQ(at(660, 157), green);
@@ -158,9 +160,9 @@ TEST_F(Board, WindowActionsKeepTheGameInProgress)
     QImage drawn;
     Script script;
     script.then([] { clickWidget(Form1->BitBtn1); }).when(boardReady).then([&] {
-        Form2->PutMark(Mark::Nought, { 0, 0 });
-        Form2->PutMark(Mark::Cross, { 2, 2 });
-        drawn = Form2->PaintBox1->surface();
+        TForm2TestPeer::putMark(*Form2, Mark::Nought, { 0, 0 });
+        TForm2TestPeer::putMark(*Form2, Mark::Cross, { 2, 2 });
+        drawn = TPaintBoxTestPeer::surface(*Form2->PaintBox1);
     });
     // Each action a step of its own, so the window system has answered it before the checks.
     for (const auto &action : actions) {
@@ -169,7 +171,8 @@ TEST_F(Board, WindowActionsKeepTheGameInProgress)
             EXPECT_EQ(BoardPaints, 1);
             EXPECT_EQ(boardText(), "0   X   X");
             EXPECT_EQ(Form2->game().MoveNumber(), 4);
-            EXPECT_EQ(Form2->PaintBox1->surface(), drawn) << "the marks are still on the screen";
+            EXPECT_EQ(TPaintBoxTestPeer::surface(*Form2->PaintBox1), drawn)
+                << "the marks are still on the screen";
         });
     }
     script
@@ -191,8 +194,8 @@ TEST_F(Board, ShowingTheResultRepaintsOnlyInsideTheLabelsBox)
 {
     onBoard([] {
         TPaintBox *box = Form2->PaintBox1;
-        Form2->PutMark(Mark::Nought, { 1, 0 }); // under the label's box
-        Form2->PutMark(Mark::Cross, { 2, 2 }); // far from it
+        TForm2TestPeer::putMark(*Form2, Mark::Nought, { 1, 0 }); // under the label's box
+        TForm2TestPeer::putMark(*Form2, Mark::Cross, { 2, 2 }); // far from it
         Form2->Label1->SetCaption(Draw);
         Form2->Label1->Show();
         waitUntil([] { return BoardPaints == 2; }, "the board's paint under the result counted");
@@ -226,7 +229,7 @@ TEST_F(Board, HoverFocusAndKeysDoNotPaintTheBoard)
         pressKey(Qt::Key_Tab);
         pressKey(Qt::Key_Right);
         pressKey(Qt::Key_X);
-        Form2->PutMark(Mark::Nought, { 0, 0 });
+        TForm2TestPeer::putMark(*Form2, Mark::Nought, { 0, 0 });
         Form2->update();
         Form2->PaintBox1->update();
         waitUntilPainted();
@@ -249,7 +252,7 @@ TEST_F(Board, RestoredWithScrollBarsTheBoardKeepsItsSize)
         EXPECT_EQ(Form2->cellSize(), (TSize { 221, 160 }));
 
         const int paints = BoardPaints;
-        Form2->PutMark(Mark::Nought, { 0, 0 });
+        TForm2TestPeer::putMark(*Form2, Mark::Nought, { 0, 0 });
         scroll->horizontalScrollBar()->setValue(200);
         scroll->verticalScrollBar()->setValue(100);
         waitUntilPainted();

@@ -1,4 +1,5 @@
 #include "harness.h"
+#include "test_peers.h"
 #include "unit/board_text.h"
 
 #include <string>
@@ -31,7 +32,7 @@ TEST_F(ComputerPlays, TheResultIsAnnouncedInTheLabel)
         for (const Cell cell : Cells) {
             const Mark mark = position.at(cell);
             if (mark != Mark::Blank && Form2->game().board().at(cell) != mark) {
-                ASSERT_TRUE(Form2->PutMark(mark, cell));
+                ASSERT_TRUE(TForm2TestPeer::putMark(*Form2, mark, cell));
             }
         }
         ASSERT_EQ(textOf(Form2->game().board()), c.board);

@@ -1,6 +1,7 @@
 #include "glyphs.h"
 #include "harness.h"
 #include "stored_layout.h"
+#include "test_peers.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -50,9 +51,9 @@ QRect boxInClientArea(QWidget *widget)
 
 TEST_F(Layout, EveryComponentStandsWhereTheLayoutPutsIt)
 {
-    EXPECT_EQ(Form1->designedClientSize(), layoutClientSize("unit1.dfm"));
-    EXPECT_EQ(Form2->designedClientSize(), layoutClientSize("unitv2.dfm"));
-    EXPECT_EQ(Form3->designedClientSize(), layoutClientSize("unit3.dfm"));
+    EXPECT_EQ(TFormTestPeer::designedClientSize(*Form1), layoutClientSize("unit1.dfm"));
+    EXPECT_EQ(TFormTestPeer::designedClientSize(*Form2), layoutClientSize("unitv2.dfm"));
+    EXPECT_EQ(TFormTestPeer::designedClientSize(*Form3), layoutClientSize("unit3.dfm"));
     // Every component the layouts hold is in the table: none is left unchecked.
     size_t stored = 0;
     for (const char *form : { "Form1", "Form2", "Form3" })

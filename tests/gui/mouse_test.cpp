@@ -1,4 +1,5 @@
 #include "harness.h"
+#include "test_peers.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -82,12 +83,12 @@ TEST_F(Mouse, AClickOnAMarkedCellChangesNothing)
     freshGame(Mark::Nought);
     moveAndClick(100, 100); // cross at (1,1), nought answers in the centre
     const std::string board = boardText();
-    const QImage screen = Form2->PaintBox1->surface();
+    const QImage screen = TPaintBoxTestPeer::surface(*Form2->PaintBox1);
     for (const QPoint p : { QPoint(100, 100), QPoint(331, 240) }) {
         moveAndClick(p.x(), p.y());
         EXPECT_EQ(boardText(), board);
         EXPECT_EQ(Form2->game().MoveNumber(), 3);
-        EXPECT_EQ(Form2->PaintBox1->surface(), screen);
+        EXPECT_EQ(TPaintBoxTestPeer::surface(*Form2->PaintBox1), screen);
     }
 }
 

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,7 +26,6 @@ TEST(Game, TheFirstStartSettlesTheSidesAndTheComputerOpensInTheCentre)
 {
     Game game;
     EXPECT_FALSE(game.started());
-    EXPECT_EQ(game.toMove(), Mark::None);
     for (const Cell cell : Cells)
         EXPECT_FALSE(game.play(cell).placed) << "no cell is blank before the first start";
     EXPECT_EQ(game.MoveNumber(), 0);
@@ -34,7 +35,6 @@ TEST(Game, TheFirstStartSettlesTheSidesAndTheComputerOpensInTheCentre)
     EXPECT_EQ(game.PlayerMark(), Mark::Nought);
     EXPECT_EQ(textOf(game.board()), "___ _X_ ___");
     EXPECT_EQ(game.MoveNumber(), 2);
-    EXPECT_EQ(game.toMove(), Mark::Nought);
     EXPECT_EQ(&game.scoringTable(), &ScoringTableFor(Mark::Cross));
 
     game.next();
@@ -45,7 +45,6 @@ TEST(Game, TheFirstStartSettlesTheSidesAndTheComputerOpensInTheCentre)
     game.start();
     EXPECT_EQ(textOf(game.board()), "___ ___ ___") << "the person opens with crosses";
     EXPECT_EQ(game.MoveNumber(), 1);
-    EXPECT_EQ(game.toMove(), Mark::Cross);
     EXPECT_EQ(&game.scoringTable(), &ScoringTableFor(Mark::Nought));
     game.next();
     EXPECT_EQ(game.ComputerMark(), Mark::Cross);
@@ -129,29 +128,31 @@ TEST(Game, TheComputersReplyAnnouncesTheResult)
     {
         const char *board;
         Mark computer;
+        Cell person;
+        std::optional<Cell> reply;
         const char *after;
         Result result;
     } cases[] = {
-        { "X0_ 0X_ ___", Mark::Cross, "X0_ 0X_ __X", Result::ComputerWon },
-        // Completing a diagonal alone scores 997: the mark goes there, without a word.
-        { "0__ _0_ ___", Mark::Nought, "0__ _0_ __0", Result::None },
-        { "X0X X00 0X_", Mark::Cross, "X0X X00 0XX", Result::Draw },
-        // A full board: nothing is placed, and the game is a draw.
-        { "X0X X00 0XX", Mark::Nought, "X0X X00 0XX", Result::Draw },
-        // A line of the person's already stands: nothing is placed.
-        { "XXX 00_ ___", Mark::Nought, "XXX 00_ ___", Result::PersonWon },
+        { "X__ 0X_ ___", Mark::Cross, { 0, 1 }, Cell { 2, 2 }, "X0_ 0X_ __X", Result::ComputerWon },
+        // Two crosses in the first row: the nought blocks them, and the game goes on.
+        { "X__ _0_ ___", Mark::Nought, { 0, 1 }, Cell { 0, 2 }, "XX0 _0_ ___", Result::None },
+        { "X0X X0_ 0X_", Mark::Cross, { 1, 2 }, Cell { 2, 2 }, "X0X X00 0XX", Result::Draw },
+        // The person fills the board: nothing is placed, and the game is a draw.
+        { "X0X X00 0X_", Mark::Nought, { 2, 2 }, std::nullopt, "X0X X00 0XX", Result::Draw },
+        // The person completes a line: nothing is placed.
+        { "XX_ 00_ ___", Mark::Nought, { 0, 2 }, std::nullopt, "XXX 00_ ___", Result::PersonWon },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.board);
         Game game(c.computer, boardFrom(c.board));
         ASSERT_EQ(textOf(game.board()), c.board);
         const int move = game.MoveNumber();
-        const Game::Reply reply = game.ComputerMove();
-        const std::string after = textOf(game.board());
-        EXPECT_EQ(after, c.after);
-        EXPECT_EQ(reply.cell.has_value(), after != c.board);
-        EXPECT_EQ(game.MoveNumber(), move + (after != c.board));
-        EXPECT_EQ(reply.result, c.result);
+        const Turn turn = game.play(c.person);
+        EXPECT_TRUE(turn.placed);
+        EXPECT_EQ(turn.reply, c.reply);
+        EXPECT_EQ(textOf(game.board()), c.after);
+        EXPECT_EQ(game.MoveNumber(), move + 1 + c.reply.has_value());
+        EXPECT_EQ(turn.result, c.result);
         EXPECT_EQ(game.result(), c.result);
         EXPECT_EQ(game.over(), c.result != Result::None);
     }
@@ -161,13 +162,12 @@ TEST(Game, TheComputersReplyAnnouncesTheResult)
 // game lies under the result, and moves stay refused until "NEXT".
 TEST(Game, AStartWhileAResultStandsKeepsTheResult)
 {
-    Game game(Mark::Cross, boardFrom("X0_ 0X_ ___"));
-    ASSERT_EQ(game.ComputerMove().result, Result::ComputerWon);
+    Game game(Mark::Cross, boardFrom("X__ 0X_ ___"));
+    ASSERT_EQ(game.play({ 0, 1 }).result, Result::ComputerWon);
     game.start();
     EXPECT_EQ(textOf(game.board()), "___ _X_ ___");
     EXPECT_EQ(game.MoveNumber(), 2);
     EXPECT_EQ(game.result(), Result::ComputerWon);
-    EXPECT_EQ(game.toMove(), Mark::None);
     EXPECT_FALSE(game.play({ 0, 0 }).placed);
     EXPECT_EQ(game.MoveNumber(), 2);
     game.next();
@@ -190,29 +190,34 @@ void walk(Walk &result, const Game &before, const std::string &moves)
         const Cell cell = Cells[i];
         if (before.board().at(cell) != Mark::Blank)
             continue;
-        Game afterPerson = before;
         const std::string movesAfterPerson = moves + char('1' + i);
-        ASSERT_TRUE(afterPerson.PutMark(afterPerson.PlayerMark(), cell));
-        ASSERT_FALSE(afterPerson.board().hasLine(afterPerson.PlayerMark()))
+        Board afterPerson = before.board();
+        ASSERT_TRUE(afterPerson.place(before.PlayerMark(), cell));
+        ASSERT_FALSE(afterPerson.hasLine(before.PlayerMark()))
             << "the person completed a line: " << movesAfterPerson;
 
         std::vector<std::optional<Cell>> replies;
-        if (IsOpeningReply(afterPerson.MoveNumber(), afterPerson.ComputerMark())
-            && afterPerson.board().at(Centre) != Mark::Blank) {
+        if (IsOpeningReply(before.MoveNumber() + 1, before.ComputerMark())
+            && afterPerson.at(Centre) != Mark::Blank) {
             for (const Cell corner : { Cell { 0, 0 }, Cell { 0, 2 }, Cell { 2, 0 }, Cell { 2, 2 } })
-                if (afterPerson.board().at(corner) == Mark::Blank)
+                if (afterPerson.at(corner) == Mark::Blank)
                     replies.push_back(corner);
         } else {
             replies.push_back(std::nullopt); // the computer's own choice
         }
         for (const std::optional<Cell> &corner : replies) {
-            Game game = afterPerson;
-            const int empty = game.board().count(Mark::Blank);
+            Game game = before;
+            const int empty = afterPerson.count(Mark::Blank);
             std::optional<Cell> reply = corner;
             if (corner) {
-                ASSERT_TRUE(game.PutMark(game.ComputerMark(), *corner));
+                // Every corner the random source could draw: the game goes on from each.
+                Board board = afterPerson;
+                ASSERT_TRUE(board.place(before.ComputerMark(), *corner));
+                game = Game(before.ComputerMark(), board);
             } else {
-                reply = game.ComputerMove().cell;
+                const Turn turn = game.play(cell);
+                ASSERT_TRUE(turn.placed) << movesAfterPerson;
+                reply = turn.reply;
             }
             if (empty > 0) {
                 ASSERT_TRUE(reply) << "the computer must take an empty cell: " << movesAfterPerson;
