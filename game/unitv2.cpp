@@ -19,11 +19,11 @@ AnsiString resultText(Result result)
 {
     switch (result) {
     case Result::PersonWon:
-        return vcl::tr(PlayerWon);
+        return vcl::tr(PersonWonMessage);
     case Result::ComputerWon:
-        return vcl::tr(ComputerWon);
+        return vcl::tr(ComputerWonMessage);
     case Result::Draw:
-        return vcl::tr(Draw);
+        return vcl::tr(DrawMessage);
     case Result::None:
         break;
     }

@@ -14,9 +14,9 @@ constexpr TColor MarksColour = clGreen;
 
 // The result messages, drawn over the board from the result label's corner: a translation must
 // be no wider than the first of them.
-constexpr auto PlayerWon = vcl::TranslatableText("TForm2", "ПОЗДРАВЛЯЮ, ВЫ ВЫИГРАЛИ!!!");
-constexpr auto ComputerWon = vcl::TranslatableText("TForm2", "ИЗВИНИТЕ, Я ВЫИГРАЛА!");
-constexpr auto Draw = vcl::TranslatableText("TForm2", "НИЧЬЯ!");
+constexpr auto PersonWonMessage = vcl::TranslatableText("TForm2", "ПОЗДРАВЛЯЮ, ВЫ ВЫИГРАЛИ!!!");
+constexpr auto ComputerWonMessage = vcl::TranslatableText("TForm2", "ИЗВИНИТЕ, Я ВЫИГРАЛА!");
+constexpr auto DrawMessage = vcl::TranslatableText("TForm2", "НИЧЬЯ!");
 
 class TForm2 : public TForm
 {

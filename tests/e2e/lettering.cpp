@@ -162,8 +162,8 @@ std::vector<std::pair<std::string_view, QRect>> allLetters()
     {
         std::string_view name;
         AnsiString message;
-    } results[] = { { "won", vcl::tr(PlayerWon) }, { "lost", vcl::tr(ComputerWon) },
-        { "draw", vcl::tr(Draw) } };
+    } results[] = { { "won", vcl::tr(PersonWonMessage) }, { "lost", vcl::tr(ComputerWonMessage) },
+        { "draw", vcl::tr(DrawMessage) } };
     for (const auto &result : results) {
         // Sized to its message, the label keeps only its corner.
         found.emplace_back(result.name,

@@ -196,7 +196,7 @@ TEST_F(Board, ShowingTheResultRepaintsOnlyInsideTheLabelsBox)
         TPaintBox *box = Form2->PaintBox1;
         TForm2TestPeer::putMark(*Form2, Mark::Nought, { 1, 0 }); // under the label's box
         TForm2TestPeer::putMark(*Form2, Mark::Cross, { 2, 2 }); // far from it
-        Form2->Label1->SetCaption(Draw);
+        Form2->Label1->SetCaption(DrawMessage);
         Form2->Label1->Show();
         waitUntil([] { return BoardPaints == 2; }, "the board's paint under the result counted");
         EXPECT_EQ(BoardPaints, 2);

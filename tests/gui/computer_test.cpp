@@ -19,11 +19,11 @@ TEST_F(ComputerPlays, TheResultIsAnnouncedInTheLabel)
         std::string_view message; // empty: none
     } cases[] = {
         { Mark::Cross, "___ _X_ ___", { 0, 1 }, "" },
-        { Mark::Cross, "X__ 0X_ ___", { 0, 1 }, ComputerWon },
+        { Mark::Cross, "X__ 0X_ ___", { 0, 1 }, ComputerWonMessage },
         // A full board: nothing is placed, and the game is a draw.
-        { Mark::Nought, "X0X X00 0X_", { 2, 2 }, Draw },
+        { Mark::Nought, "X0X X00 0X_", { 2, 2 }, DrawMessage },
         // A line of the person's stands: nothing is placed.
-        { Mark::Nought, "XX_ 00_ ___", { 0, 2 }, PlayerWon },
+        { Mark::Nought, "XX_ 00_ ___", { 0, 2 }, PersonWonMessage },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.board);

@@ -49,14 +49,14 @@ TEST_F(English, TheNameStays)
 TEST_F(English, ResultMessagesAreNoWiderThanTheRussian)
 {
     const QFontMetrics metrics(Form2->Label1->font());
-    for (const std::string_view russian :
-        { std::string_view(PlayerWon), std::string_view(ComputerWon), std::string_view(Draw) }) {
+    for (const std::string_view russian : { std::string_view(PersonWonMessage),
+             std::string_view(ComputerWonMessage), std::string_view(DrawMessage) }) {
         const QString source = vcl::fromWindows1251(russian);
         SCOPED_TRACE(source.toStdString());
-        const QString english
-            = vcl::fromWindows1251(russian == std::string_view(PlayerWon) ? vcl::tr(PlayerWon)
-                    : russian == std::string_view(ComputerWon)            ? vcl::tr(ComputerWon)
-                                                                          : vcl::tr(Draw));
+        const QString english = vcl::fromWindows1251(russian == std::string_view(PersonWonMessage)
+                ? vcl::tr(PersonWonMessage)
+                : russian == std::string_view(ComputerWonMessage) ? vcl::tr(ComputerWonMessage)
+                                                                  : vcl::tr(DrawMessage));
         EXPECT_NE(english, source);
         EXPECT_LE(metrics.horizontalAdvance(english), metrics.horizontalAdvance(source));
     }

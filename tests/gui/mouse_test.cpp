@@ -146,8 +146,8 @@ TEST_F(Mouse, GamesAlternateSidesAndEndWithAResult)
                 ASSERT_TRUE(Form2->Label1->Visible())
                     << boardText() << " " << game.MoveNumber() << " " << BoardPaints;
                 const AnsiString message = Form2->Label1->Caption();
-                EXPECT_TRUE(
-                    message == std::string_view(ComputerWon) || message == std::string_view(Draw));
+                EXPECT_TRUE(message == std::string_view(ComputerWonMessage)
+                    || message == std::string_view(DrawMessage));
                 // The label's paint starts a fresh game under it.
                 waitUntil([] { return !Form2->PaintBox1->paintPending(); },
                     "the board's paint under the result");
