@@ -53,7 +53,7 @@ TButton::TButton(QWidget *parent)
 {
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QPushButton::clicked, this, &TButton::clicked);
+    connect(this, &QPushButton::clicked, this, &TButton::handleClick);
 }
 
 QChar TButton::accelerator() const
@@ -69,7 +69,7 @@ QChar TButton::accelerator() const
     return {};
 }
 
-void TButton::clicked()
+void TButton::handleClick()
 {
     if (m_form && !m_form->clickActsNow(this))
         return;
@@ -212,7 +212,7 @@ TPaintBox::TPaintBox(QWidget *parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
-    Canvas.surface = [this] {
+    Canvas.target = [this] {
         ensureSurface(); // also before the box was first shown
         return &m_surface;
     };

@@ -87,7 +87,7 @@ public:
     QChar accelerator() const;
 
 private:
-    void clicked();
+    void handleClick(); // connected to QPushButton::clicked
 };
 
 class TBitBtn : public TButton

@@ -60,7 +60,7 @@ void TCanvas::MoveTo(int X, int Y)
 void TCanvas::LineTo(int X, int Y)
 {
     const QPoint to(X, Y);
-    if (QImage *image = surface ? surface() : nullptr) {
+    if (QImage *image = target ? target() : nullptr) {
         QPainter painter(image);
         preparePainter(painter, Pen, m_clip);
         painter.drawLine(m_penPos, to);
@@ -73,7 +73,7 @@ void TCanvas::LineTo(int X, int Y)
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2)
 {
     const QRect box = QRect(QPoint(X1, Y1), QPoint(X2, Y2)).normalized();
-    if (QImage *image = surface ? surface() : nullptr) {
+    if (QImage *image = target ? target() : nullptr) {
         QPainter painter(image);
         preparePainter(painter, Pen, m_clip);
         painter.setBrush(colorToQColor(Brush.Color));

@@ -37,9 +37,9 @@ public:
     // Inscribed in the rectangle; right and bottom are outside it, as in GDI.
     void Ellipse(int X1, int Y1, int X2, int Y2);
 
-    // Used by the paint box: the surface drawn on, the area a paint may touch (empty: all),
+    // Used by the paint box: the image drawn on, the area a paint may touch (empty: all),
     // and where freshly drawn pixels must be shown.
-    std::function<QImage *()> surface;
+    std::function<QImage *()> target;
     void setClip(const QRect &clip) { m_clip = clip; }
     std::function<void(const QRect &)> onChanged;
 
