@@ -15,6 +15,18 @@ namespace {
 
 constexpr int PenWidth = 7; // the frame, the grid and every mark
 
+// A cell's size: the box's size split three ways, what is left over staying right and below.
+TSize cellSizeIn(const TPaintBox &box)
+{
+    return { box.Width() / BoardSize, box.Height() / BoardSize };
+}
+
+TRect cellRect(TSize size, Cell cell)
+{
+    return { cell.column * size.cx, cell.row * size.cy, (cell.column + 1) * size.cx,
+        (cell.row + 1) * size.cy };
+}
+
 AnsiString resultText(Result result)
 {
     switch (result) {
@@ -80,9 +92,7 @@ TForm2::TForm2(TComponent *Owner)
         // The box measures itself: the cursor's frame is taken off it also while the screen is
         // being destroyed, after the form's own part is gone.
         [box = PaintBox1](int row, int column) {
-            const int width = box->Width() / BoardSize;
-            const int height = box->Height() / BoardSize;
-            return TRect { column * width, row * height, (column + 1) * width, (row + 1) * height };
+            return cellRect(cellSizeIn(*box), { row, column });
         },
         [this](int row, int column) {
             return DescribeCell({ row, column });
@@ -110,8 +120,9 @@ void TForm2::PaintBx1Paint(TObject *Sender)
     TCanvas &canvas = box->Canvas;
     // The cells and the frame measure PaintBox1, the grid Sender. Both are PaintBox1, the only
     // box whose paint runs this handler; the two ways are kept as the original program has them.
-    CellWidth = PaintBox1->Width() / 3;
-    CellHeight = PaintBox1->Height() / 3;
+    const TSize cell = cellSizeIn(*PaintBox1);
+    CellWidth = cell.cx;
+    CellHeight = cell.cy;
     GameState.start();
     canvas.Pen.Color = BoardLinesColour;
     canvas.Pen.Width = PenWidth;
@@ -150,15 +161,14 @@ void TForm2::PaintBx1Paint(TObject *Sender)
 void TForm2::DrawMark(Mark mark, Cell cell)
 {
     TCanvas &canvas = PaintBox1->Canvas;
-    const int x0 = cell.column * CellWidth;
-    const int y0 = cell.row * CellHeight;
+    const TRect r = cellRect({ CellWidth, CellHeight }, cell);
     if (mark == Mark::Cross) {
-        canvas.MoveTo(x0, y0);
-        canvas.LineTo(x0 + CellWidth, y0 + CellHeight);
-        canvas.MoveTo(x0, y0 + CellHeight);
-        canvas.LineTo(x0 + CellWidth, y0);
+        canvas.MoveTo(r.Left, r.Top);
+        canvas.LineTo(r.Right, r.Bottom);
+        canvas.MoveTo(r.Left, r.Bottom);
+        canvas.LineTo(r.Right, r.Top);
     } else {
-        canvas.Ellipse(x0, y0, x0 + CellWidth, y0 + CellHeight);
+        canvas.Ellipse(r.Left, r.Top, r.Right, r.Bottom);
     }
 }
 
