@@ -131,7 +131,7 @@ public:
     explicit TPaintBox(QWidget *parent);
 
     TCanvas Canvas;
-    TColor Color = 0xFFFFFF;
+    TColor Color = clWhite;
     TNotifyEvent OnPaint;
     TNotifyEvent OnClick;
     TMouseMoveEvent OnMouseMove;

@@ -18,19 +18,7 @@ QRect rectToQRect(const TRect &rect)
 
 std::optional<TColor> colorNamed(std::string_view name)
 {
-    static constexpr struct
-    {
-        std::string_view name;
-        TColor color;
-    } names[] = {
-        { "clBlack", clBlack },
-        { "clRed", clRed },
-        { "clGreen", clGreen },
-        { "clBlue", clBlue },
-        { "clNavy", clNavy },
-        { "clWindowText", clWindowText },
-    };
-    for (const auto &known : names) {
+    for (const TColorName &known : ColorNames) {
         if (known.name == name)
             return known.color;
     }

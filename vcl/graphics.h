@@ -23,7 +23,7 @@ struct TPen
 
 struct TBrush
 {
-    TColor Color = 0xFFFFFF;
+    TColor Color = clWhite;
 };
 
 class TCanvas

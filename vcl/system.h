@@ -15,14 +15,49 @@ using TComponent = QObject;
 
 // Colours are stored as $00BBGGRR, system colours with the top bit set.
 using TColor = std::int32_t;
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clRed = 0x0000FF;
-constexpr TColor clGreen = 0x008000;
-constexpr TColor clBlue = 0xFF0000;
-constexpr TColor clNavy = 0x800000;
-constexpr TColor clPurple = 0x800080;
-constexpr TColor clTeal = 0x808000;
-constexpr TColor clWindowText = TColor(0x80000008);
+
+// The colours the layer knows, by the identifiers a stored layout names them with: the one list
+// both the constants below and the layouts' reader (colorNamed) take them from.
+struct TColorName
+{
+    std::string_view name;
+    TColor color;
+};
+inline constexpr TColorName ColorNames[] = {
+    { "clBlack", 0x000000 },
+    { "clRed", 0x0000FF },
+    { "clGreen", 0x008000 },
+    { "clBlue", 0xFF0000 },
+    { "clNavy", 0x800000 },
+    { "clPurple", 0x800080 },
+    { "clTeal", 0x808000 },
+    { "clWhite", 0xFFFFFF },
+    { "clWindowText", TColor(0x80000008) },
+};
+
+namespace vcl {
+
+// A colour of the list; an identifier missing from it does not compile.
+consteval TColor listedColor(std::string_view name)
+{
+    for (const TColorName &known : ColorNames) {
+        if (known.name == name)
+            return known.color;
+    }
+    throw "not in ColorNames";
+}
+
+} // namespace vcl
+
+constexpr TColor clBlack = vcl::listedColor("clBlack");
+constexpr TColor clRed = vcl::listedColor("clRed");
+constexpr TColor clGreen = vcl::listedColor("clGreen");
+constexpr TColor clBlue = vcl::listedColor("clBlue");
+constexpr TColor clNavy = vcl::listedColor("clNavy");
+constexpr TColor clPurple = vcl::listedColor("clPurple");
+constexpr TColor clTeal = vcl::listedColor("clTeal");
+constexpr TColor clWhite = vcl::listedColor("clWhite");
+constexpr TColor clWindowText = vcl::listedColor("clWindowText");
 
 enum TShiftFlag : unsigned {
     ssShift = 1,
