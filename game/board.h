@@ -1,8 +1,9 @@
 // The board: nine cells, each blank or holding a mark, and the eight lines through them.
 #pragma once
 
+#include "check.h"
+
 #include <array>
-#include <cassert>
 
 // A cell's content and a side's mark, as the original's characters: the nought is the digit zero.
 // None is what a run starts with, before its first game: neither a blank nor a mark, so no cell
@@ -52,7 +53,7 @@ public:
 
     constexpr Mark at(Cell cell) const
     {
-        assert(contains(cell));
+        checkInvariant(contains(cell), "a cell read is on the board");
         return m_cells[index(cell)];
     }
 

@@ -59,8 +59,8 @@ Game::Reply Game::ComputerMove()
 {
     if (IsOpeningReply(m_moveNumber, m_computer)) {
         const Cell cell = OpeningReply(m_board, m_random);
-        [[maybe_unused]] const bool placed = PutMark(m_computer, cell);
-        assert(placed);
+        const bool placed = PutMark(m_computer, cell);
+        checkInvariant(placed, "the opening reply takes a blank cell");
         return { cell, Result::None }; // the opening reply looks for no result
     }
     const Best best = SelectBest(ScoreCells(m_board, m_computer, scoringTable()));
@@ -84,6 +84,6 @@ Game::Reply Game::ComputerMove()
 
 const ScoringTable &Game::scoringTable() const
 {
-    assert(m_table);
+    checkInvariant(m_table, "a game has its scoring table once started");
     return *m_table;
 }

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "check.h"
 #include "cp1251.h"
 #include "glyphs.h"
 
@@ -311,7 +312,7 @@ void TPaintBox::paintEvent(QPaintEvent *event)
 
 void TPaintBox::SetCells(TCellBoard cells)
 {
-    Q_ASSERT(!m_cells);
+    checkInvariant(!m_cells, "a paint box is made a board of cells once");
     m_cells = new vcl::CellBoard(
         this, std::move(cells), [this](int row, int column) { playCell(row, column); });
     setFocusPolicy(Qt::TabFocus); // a click never takes the focus: a mouse player sees no frame

@@ -2,6 +2,7 @@
 // properties, then each control from the table of its class, tied to the form's member of the same
 // name and its events to the form's methods, then the tab order and the border. Any fault of a
 // layout ends the program with one message that names the property, component or field at fault.
+#include "check.h"
 #include "cp1251.h"
 #include "dfm.h"
 #include "fonts.h"
@@ -409,7 +410,8 @@ void applyFormProperties(TForm &form, const vcl::dfm::Object &root)
 std::vector<QWidget *> tabOrder(
     const vcl::dfm::Object &root, const std::vector<QWidget *> &controls)
 {
-    Q_ASSERT(controls.size() == root.children.size()); // one control for each, in their order
+    // One control for each, in their order: a form must not take another's properties.
+    checkInvariant(controls.size() == root.children.size(), "a control for each of the layout's");
     std::vector<std::pair<int, QWidget *>> numbered;
     for (size_t i = 0; i < root.children.size(); ++i) {
         for (const Property &property : root.children[i].properties) {
