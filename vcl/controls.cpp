@@ -103,9 +103,20 @@ constexpr KindInfo Kinds[] = {
     { bkHelp, "bkHelp", "&Help", vcl::Glyph::Question, false, false, mrNone },
 };
 
+// The table is indexed by kind: each row stands at its own kind's place.
+constexpr bool kindsInOrder()
+{
+    for (std::size_t i = 0; i < std::size(Kinds); ++i) {
+        if (std::size_t(Kinds[i].kind) != i)
+            return false;
+    }
+    return std::size(Kinds) == std::size_t(bkHelp) + 1;
+}
+static_assert(kindsInOrder());
+
 const KindInfo &kindInfo(TBitBtnKind kind)
 {
-    Q_ASSERT(Kinds[kind].kind == kind);
+    checkInvariant(std::size_t(kind) < std::size(Kinds), "a bitmap button's kind is one of Kinds");
     return Kinds[kind];
 }
 

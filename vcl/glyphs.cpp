@@ -1,5 +1,6 @@
 #include "glyphs.h"
 
+#include "check.h"
 #include "graphics.h"
 
 #include <QApplication>
@@ -101,7 +102,8 @@ namespace {
 QIcon glyphIcon(Glyph glyph)
 {
     // One per kind; the buttons share it.
-    static QIcon icons[3];
+    static QIcon icons[GlyphCount];
+    checkInvariant(int(glyph) >= 0 && int(glyph) < GlyphCount, "a glyph is one of Glyph");
     QIcon &icon = icons[int(glyph)];
     if (icon.isNull())
         icon = QIcon(new GlyphEngine(glyph));

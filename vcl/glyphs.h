@@ -8,6 +8,7 @@
 namespace vcl {
 
 enum class Glyph { Check, Cross, Question };
+constexpr int GlyphCount = int(Glyph::Question) + 1;
 
 // A glyph is square, and a bitmap button puts it this far left of its caption.
 constexpr int GlyphSize = 18;
