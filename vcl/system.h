@@ -108,36 +108,3 @@ using TMouseMoveEvent = std::function<void(TObject *Sender, TShiftState Shift, i
 // Texts of the program are held in the Windows-1251 code page, as the original platform holds
 // them: an AnsiString is a string of those bytes.
 using AnsiString = std::string;
-
-namespace vcl {
-
-// Turns a UTF-8 literal of the source into Windows-1251 bytes at compile time, so that texts
-// stay readable in the source and are held in the program's code page.
-template <std::size_t N> struct AnsiText
-{
-    char bytes[N] {};
-    std::size_t size = 0;
-
-    consteval AnsiText(const char (&utf8)[N])
-    {
-        for (std::size_t i = 0; i + 1 < N;) {
-            const auto lead = static_cast<unsigned char>(utf8[i]);
-            char32_t code = lead;
-            std::size_t length = 1;
-            if (lead >= 0xE0) {
-                length = 3;
-                code = char32_t(lead & 0x0F) << 12 | char32_t(utf8[i + 1] & 0x3F) << 6
-                    | char32_t(utf8[i + 2] & 0x3F);
-            } else if (lead >= 0xC0) {
-                length = 2;
-                code = char32_t(lead & 0x1F) << 6 | char32_t(utf8[i + 1] & 0x3F);
-            }
-            bytes[size++] = cp1251::fromUnicode(code);
-            i += length;
-        }
-    }
-
-    constexpr operator std::string_view() const { return { bytes, size }; }
-};
-
-} // namespace vcl
