@@ -38,6 +38,34 @@ namespace {
         std::fputs(text.toLocal8Bit().constData(), stream);
     }
 
+    // Qt's own options are taken and left to Qt, unlisted in the help.
+    void addQtOptions(QCommandLineParser &parser)
+    {
+        for (const char *option : QtOptionsWithValue) {
+            QCommandLineOption qt(QString::fromLatin1(option), QString(), "value");
+            qt.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(qt);
+        }
+        for (const char *option : QtFlags) {
+            QCommandLineOption qt(QString::fromLatin1(option));
+            qt.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(qt);
+        }
+    }
+
+    // What is wrong with the arguments, or nothing.
+    QString argumentsError(QCommandLineParser &parser, int argc, char **argv)
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (!parser.parse(arguments))
+            return parser.errorText();
+        if (!parser.positionalArguments().isEmpty())
+            return QString("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        return {};
+    }
+
 } // namespace
 
 CommandLine readCommandLine(int argc, char **argv, const ProgramInfo &program)
@@ -54,26 +82,9 @@ CommandLine readCommandLine(int argc, char **argv, const ProgramInfo &program)
     const QCommandLineOption version({ "v", "version" }, "Show the version and exit.");
     parser.addOption(help);
     parser.addOption(version);
-    for (const char *option : QtOptionsWithValue) {
-        QCommandLineOption qt(QString::fromLatin1(option), QString(), "value");
-        qt.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(qt);
-    }
-    for (const char *option : QtFlags) {
-        QCommandLineOption qt(QString::fromLatin1(option));
-        qt.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(qt);
-    }
+    addQtOptions(parser);
 
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    QString error;
-    if (!parser.parse(arguments))
-        error = parser.errorText();
-    else if (!parser.positionalArguments().isEmpty())
-        error = QString("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
-    if (!error.isEmpty()) {
+    if (const QString error = argumentsError(parser, argc, argv); !error.isEmpty()) {
         print(stderr, QString("%1: %2\nTry '%1 --help' for more information.\n").arg(name, error));
         return CommandLine::Bad;
     }
