@@ -13,6 +13,10 @@
 
 namespace {
 
+// A form whose layout gives it no Color: the face of a Windows form (clBtnFace as Windows paints
+// it), not the desktop theme's window colour.
+constexpr TColor FormFaceColor = 0xF0F0F0;
+
 using vcl::dfm::Property;
 
 [[noreturn]] void badLayout(const std::string &what, const std::string &name)
@@ -347,51 +351,50 @@ void requireFields(const vcl::dfm::Object &root, const std::vector<TFieldBinding
     }
 }
 
+// What the form's properties set once all are read: the font and the colour go to the form
+// together.
+struct FormDraft
+{
+    FontSpec font;
+    TColor color = FormFaceColor;
+};
+struct FormRule
+{
+    const char *name;
+    void (*apply)(TForm &form, const Property &property, FormDraft &draft);
+};
+constexpr FormRule FormProperties[] = {
+    { "Caption",
+        [](TForm &form, const Property &p, FormDraft &) { form.setWindowTitle(text(p)); } },
+    { "ClientWidth",
+        [](TForm &form, const Property &p, FormDraft &) { form.SetClientWidth(int(number(p))); } },
+    { "ClientHeight",
+        [](TForm &form, const Property &p, FormDraft &) { form.SetClientHeight(int(number(p))); } },
+    { "Color", [](TForm &, const Property &p, FormDraft &d) { d.color = color(p); } },
+    { "BorderStyle",
+        [](TForm &form, const Property &p, FormDraft &) {
+            form.SetBorderStyle(identifier(p) == "bsSingle" ? bsSingle : bsSizeable);
+        } },
+    { "WindowState",
+        [](TForm &form, const Property &p, FormDraft &) {
+            form.SetWindowState(identifier(p) == "wsMaximized" ? wsMaximized : wsNormal);
+        } },
+    { "Position",
+        [](TForm &form, const Property &p, FormDraft &) {
+            const std::string value = identifier(p);
+            form.SetPosition(value == "poScreenCenter" ? poScreenCenter
+                    : value == "poDefault"             ? poDefault
+                                                       : poDesigned);
+        } },
+    // Default positions are left to the window manager; hints are off on every screen.
+    { "Left", [](TForm &, const Property &, FormDraft &) {} },
+    { "Top", [](TForm &, const Property &, FormDraft &) {} },
+    { "ShowHint", [](TForm &, const Property &, FormDraft &) {} },
+};
+
 // The form's own properties, which come before its controls.
 void applyFormProperties(TForm &form, const vcl::dfm::Object &root)
 {
-    struct FormDraft
-    {
-        FontSpec font;
-        TColor color = 0xF0F0F0;
-    };
-    struct FormRule
-    {
-        const char *name;
-        void (*apply)(TForm &form, const Property &property, FormDraft &draft);
-    };
-    static constexpr FormRule FormProperties[] = {
-        { "Caption",
-            [](TForm &form, const Property &p, FormDraft &) { form.setWindowTitle(text(p)); } },
-        { "ClientWidth",
-            [](TForm &form, const Property &p, FormDraft &) {
-                form.SetClientWidth(int(number(p)));
-            } },
-        { "ClientHeight",
-            [](TForm &form, const Property &p, FormDraft &) {
-                form.SetClientHeight(int(number(p)));
-            } },
-        { "Color", [](TForm &, const Property &p, FormDraft &d) { d.color = color(p); } },
-        { "BorderStyle",
-            [](TForm &form, const Property &p, FormDraft &) {
-                form.SetBorderStyle(identifier(p) == "bsSingle" ? bsSingle : bsSizeable);
-            } },
-        { "WindowState",
-            [](TForm &form, const Property &p, FormDraft &) {
-                form.SetWindowState(identifier(p) == "wsMaximized" ? wsMaximized : wsNormal);
-            } },
-        { "Position",
-            [](TForm &form, const Property &p, FormDraft &) {
-                const std::string value = identifier(p);
-                form.SetPosition(value == "poScreenCenter" ? poScreenCenter
-                        : value == "poDefault"             ? poDefault
-                                                           : poDesigned);
-            } },
-        // Default positions are left to the window manager; hints are off on every screen.
-        { "Left", [](TForm &, const Property &, FormDraft &) {} },
-        { "Top", [](TForm &, const Property &, FormDraft &) {} },
-        { "ShowHint", [](TForm &, const Property &, FormDraft &) {} },
-    };
     FormDraft draft;
     for (const Property &property : root.properties) {
         if (draft.font.apply(property))
