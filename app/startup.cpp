@@ -4,7 +4,6 @@
 #include "exitcodes.h"
 #include "translation.h"
 #include "unit1.h"
-#include "unit3.h"
 #include "unitv2.h"
 
 #include <span>
@@ -22,7 +21,7 @@ void StartUp(int &argc, char **argv)
     vcl::loadTranslation(TAVROLI_TRANSLATIONS, "tavroli-bushema");
     Application->CreateForm(Form1); // the first form becomes the main window
     Application->CreateForm(Form2);
-    Application->CreateForm(Form3);
+    // The rules screen is made at its first showing (RulesScreen).
 }
 
 void RunProgram()

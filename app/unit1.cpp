@@ -34,5 +34,5 @@ void TForm1::BitBtn2Click(TObject *)
 
 void TForm1::BitBtn3Click(TObject *)
 {
-    Form3->ShowModal();
+    RulesScreen()->ShowModal();
 }

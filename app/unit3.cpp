@@ -1,5 +1,6 @@
 #include "unit3.h"
 
+#include "application.h"
 #include "exitcodes.h"
 
 #include <string_view>
@@ -7,6 +8,13 @@
 extern const std::string_view Unit3Layout;
 
 TForm3 *Form3 = nullptr;
+
+TForm3 *RulesScreen()
+{
+    if (!Form3)
+        Application->CreateForm(Form3);
+    return Form3;
+}
 
 TForm3::TForm3(TComponent *Owner)
     : TForm(Owner)

@@ -184,7 +184,7 @@ TForm *builtForm(std::string_view name)
     {
         std::string_view name;
         TForm *form;
-    } forms[] = { { "Form1", Form1 }, { "Form2", Form2 }, { "Form3", Form3 } };
+    } forms[] = { { "Form1", Form1 }, { "Form2", Form2 }, { "Form3", RulesScreen() } };
     for (const auto &known : forms) {
         if (known.name == name || stored::findForm(name) == stored::findForm(known.name))
             return known.form;

@@ -41,7 +41,7 @@ TEST_F(English, TheNameStays)
 {
     EXPECT_EQ(Form1->Label1->text(), stored("Form1", "Label1", "Caption"));
     EXPECT_EQ(Form1->Label5->text(), stored("Form1", "Label5", "Caption"));
-    for (TForm *form : std::initializer_list<TForm *> { Form1, Form2, Form3 })
+    for (TForm *form : std::initializer_list<TForm *> { Form1, Form2, RulesScreen() })
         EXPECT_EQ(form->windowTitle(), stored("Form1", "", "Caption"));
 }
 

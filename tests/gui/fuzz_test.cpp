@@ -74,8 +74,9 @@ void checkInvariants()
 // The screen an action is done on decides the exit code it may end the program with.
 int exitCodeNow()
 {
-    TForm *modal = Application->ModalForm();
-    return modal == Form2 ? ExitFromBoard : modal == Form3 ? ExitFromRules : ExitNormally;
+    // Form3 stays null until the rules screen is first made: null here is no screen at all.
+    const TForm *modal = Application->ModalForm();
+    return !modal ? ExitNormally : modal == Form2 ? ExitFromBoard : ExitFromRules;
 }
 
 class Storm

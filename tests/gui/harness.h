@@ -46,7 +46,8 @@ constexpr int ExitTimedOut = 96;
 void guardDeathTestChild();
 bool inDeathTestChild();
 
-// Each test starts the program afresh: the three screens created, the game as at a run's start.
+// Each test starts the program afresh: the title and board screens created (the rules screen
+// when first asked for), the game as at a run's start.
 class ProgramTest : public ::testing::Test
 {
 protected:

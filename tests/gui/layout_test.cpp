@@ -36,9 +36,9 @@ const std::vector<Placed> &components()
         { "Form2", "Label1", [] { return Form2->Label1; } },
         { "Form2", "BitBtn2", [] { return Form2->BitBtn2; } },
         { "Form2", "Button1", [] { return Form2->Button1; } },
-        { "Form3", "Memo1", [] { return Form3->Memo1; } },
-        { "Form3", "BitBtn1", [] { return Form3->BitBtn1; } },
-        { "Form3", "BitBtn2", [] { return Form3->BitBtn2; } },
+        { "Form3", "Memo1", [] { return RulesScreen()->Memo1; } },
+        { "Form3", "BitBtn1", [] { return RulesScreen()->BitBtn1; } },
+        { "Form3", "BitBtn2", [] { return RulesScreen()->BitBtn2; } },
     };
     return table;
 }
@@ -53,7 +53,7 @@ TEST_F(Layout, EveryComponentStandsWhereTheLayoutPutsIt)
 {
     EXPECT_EQ(TFormTestPeer::designedClientSize(*Form1), layoutClientSize("unit1.dfm"));
     EXPECT_EQ(TFormTestPeer::designedClientSize(*Form2), layoutClientSize("unitv2.dfm"));
-    EXPECT_EQ(TFormTestPeer::designedClientSize(*Form3), layoutClientSize("unit3.dfm"));
+    EXPECT_EQ(TFormTestPeer::designedClientSize(*RulesScreen()), layoutClientSize("unit3.dfm"));
     // Every component the layouts hold is in the table: none is left unchecked.
     size_t stored = 0;
     for (const char *form : { "Form1", "Form2", "Form3" })
@@ -118,8 +118,9 @@ TEST_F(Layout, FontsAreTheStandInsWithCyrillic)
         { "blue credit line", [] { return Form1->Label4; }, "Liberation Serif", 11, true, false },
         { "result", [] { return Form2->Label1; }, "Liberation Serif", 32, true, false },
         { "board's buttons", [] { return Form2->Button1; }, "Liberation Sans", 10, true, false },
-        { "rules text", [] { return Form3->Memo1; }, "Liberation Serif", 19, false, false },
-        { "rules' buttons", [] { return Form3->BitBtn2; }, "Liberation Sans", 10, true, false },
+        { "rules text", [] { return RulesScreen()->Memo1; }, "Liberation Serif", 19, false, false },
+        { "rules' buttons", [] { return RulesScreen()->BitBtn2; }, "Liberation Sans", 10, true,
+            false },
     };
     for (const Lettering &c : table) {
         const QFont font = c.widget()->font();
@@ -152,8 +153,8 @@ TEST_F(Layout, BitmapButtonsCentreGlyphAndCaptionTogether)
         { "title Cancel", [] { return Form1->BitBtn2; }, vcl::CrossGlyphColour },
         { "title Help", [] { return Form1->BitBtn3; }, vcl::QuestionGlyphColour },
         { "board Cancel", [] { return Form2->BitBtn2; }, vcl::CrossGlyphColour },
-        { "rules OK", [] { return Form3->BitBtn1; }, vcl::CheckGlyphColour },
-        { "rules Cancel", [] { return Form3->BitBtn2; }, vcl::CrossGlyphColour },
+        { "rules OK", [] { return RulesScreen()->BitBtn1; }, vcl::CheckGlyphColour },
+        { "rules Cancel", [] { return RulesScreen()->BitBtn2; }, vcl::CrossGlyphColour },
     };
     constexpr int size = vcl::GlyphSize;
     constexpr int gap = vcl::GlyphSpacing;
@@ -198,6 +199,7 @@ using Forms = ProgramTest;
 
 TEST_F(Forms, DestroyedTheyLeaveNoDanglingVariable)
 {
+    RulesScreen();
     Application->DestroyForms();
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(Form2, nullptr);

@@ -258,9 +258,9 @@ TEST_F(Navigation, KeysOnTheTitleScreen)
         { "Enter", Qt::Key_Return, Qt::NoModifier, [] { return static_cast<TForm *>(Form2); } },
         { "keypad Enter", Qt::Key_Enter, Qt::KeypadModifier,
             [] { return static_cast<TForm *>(Form2); } },
-        { "H", Qt::Key_H, Qt::ShiftModifier, [] { return static_cast<TForm *>(Form3); } },
-        { "h", Qt::Key_H, Qt::NoModifier, [] { return static_cast<TForm *>(Form3); } },
-        { "Alt+H", Qt::Key_H, Qt::AltModifier, [] { return static_cast<TForm *>(Form3); } },
+        { "H", Qt::Key_H, Qt::ShiftModifier, [] { return static_cast<TForm *>(RulesScreen()); } },
+        { "h", Qt::Key_H, Qt::NoModifier, [] { return static_cast<TForm *>(RulesScreen()); } },
+        { "Alt+H", Qt::Key_H, Qt::AltModifier, [] { return static_cast<TForm *>(RulesScreen()); } },
         { "Space", Qt::Key_Space, Qt::NoModifier, [] { return static_cast<TForm *>(Form2); } },
         { "Shift+Enter", Qt::Key_Return, Qt::ShiftModifier,
             [] { return static_cast<TForm *>(nullptr); } },
@@ -436,7 +436,7 @@ public:
 
 TEST_F(Navigation, KeysTypedAheadReachTheScreenTheyOpen)
 {
-    ShowCount rulesShows(Form3);
+    ShowCount rulesShows(RulesScreen());
     Script()
         .when(titleOnly)
         .then([] {
@@ -457,6 +457,34 @@ TEST_F(Navigation, KeysTypedAheadReachTheScreenTheyOpen)
         })
         .when([&] { return rulesShows.shows == 1 && titleOnly(); },
             "the rules screen shown and left by the Enter typed ahead")
+        .then([] { Form1->close(); })
+        .run();
+}
+
+// The rules screen is made when it first opens, not at start-up: a key typed along with the one
+// that opens it reaches it all the same, and every later showing shows the same screen.
+TEST_F(Navigation, TheRulesScreenIsMadeWhenItFirstOpens)
+{
+    EXPECT_EQ(Form3, nullptr) << "made at start-up";
+    const TForm3 *made = nullptr;
+    Script()
+        .when(titleOnly)
+        .then([] {
+            typeAhead(Form1->BitBtn1, Qt::Key_H);
+            typeAhead(Form1->BitBtn1, Qt::Key_Return);
+        })
+        .when([] { return Form3 && titleOnly(); },
+            "the rules screen made, then left by the Enter typed ahead")
+        .then([&] {
+            made = Form3;
+            clickWidget(Form1->BitBtn3);
+        })
+        .when([] { return showing(Form3); })
+        .then([&] {
+            EXPECT_EQ(Form3, made);
+            Form3->close();
+        })
+        .when(titleOnly)
         .then([] { Form1->close(); })
         .run();
 }
