@@ -199,6 +199,10 @@ void Script::poll()
         schedule();
         return;
     }
+    if (!m_running.empty() && m_running.back() == Application->ModalForm()) {
+        schedule(); // inside a step's own turn of the event loop: the step is not done yet
+        return;
+    }
     Step &next = m_steps.front();
     if (next.ready && !next.ready()) {
         if (m_waiting.elapsed() > timeLimitMs()) {
@@ -215,9 +219,21 @@ void Script::poll()
     const int taken = ++m_taken;
     m_waiting.restart();
     schedule(); // before the action, which may open a modal screen and not return for a while
+    m_running.push_back(Application->ModalForm());
     action();
+    m_running.pop_back();
     if (m_taken == taken)
         m_waiting.restart(); // the action's own time is not the next step's wait
+}
+
+Script &Script::closeTitle(SourceLocation where)
+{
+    return when(titleOnly, "the title screen alone", where).then([] { Form1->close(); }, where);
+}
+
+Script &Script::closeBoardAndTitle(SourceLocation where)
+{
+    return then([] { Form2->close(); }, where).closeTitle(where);
 }
 
 void Script::failOnStepsLeft(const char *when)
@@ -260,13 +276,35 @@ void openBoard(Script &script)
 
 void onBoard(std::function<void()> checks, SourceLocation where)
 {
+    onBoard({ std::move(checks) }, where);
+}
+
+void onBoard(std::initializer_list<std::function<void()>> steps, SourceLocation where)
+{
     Script script;
     openBoard(script);
-    script.then(std::move(checks), where)
-        .then([] { Form2->close(); })
-        .when([] { return !showing(Form2); }, "the board closed")
-        .then([] { Form1->close(); })
-        .run();
+    for (const auto &step : steps)
+        script.then(step, where);
+    script.closeBoardAndTitle(where).run();
+}
+
+QPoint cellPoint(Cell cell)
+{
+    return cellPoint(cell.row + 1, cell.column + 1);
+}
+
+void clickCell(Cell cell)
+{
+    clickCell(cell.row + 1, cell.column + 1);
+}
+
+void playToResult()
+{
+    for (const Cell cell : Cells) {
+        if (Form2->Label1->Visible())
+            return;
+        clickCell(cell);
+    }
 }
 
 bool showing(const TForm *form)

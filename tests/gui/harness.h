@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Where a step or a wait was written, for its failure's message. std::source_location would do,
 // but Debian's clang 14 cannot build libstdc++'s; both compilers know these built-ins.
@@ -70,6 +71,12 @@ public:
         SourceLocation where = SourceLocation::current());
     Script &then(std::function<void()> action, SourceLocation where = SourceLocation::current());
 
+    // The end of a test that leaves the program by the title screen: once the title screen alone
+    // shows, it is closed.
+    Script &closeTitle(SourceLocation where = SourceLocation::current());
+    // The board screen closed by its close button, then the title screen once it shows alone.
+    Script &closeBoardAndTitle(SourceLocation where = SourceLocation::current());
+
     // Runs the program's event loop with the steps; returns once the title screen is closed.
     void run();
     // The same, then ends the program as it does (exit code 0).
@@ -102,14 +109,32 @@ private:
     int m_taken = 0;
     std::string m_lastRun = "no step";
     QElapsedTimer m_waiting; // since the first step left became the next to run
+    // The modal screen under each action still running, innermost last: an action that turns the
+    // event loop (a click through the window does) must not run the next step inside it, while
+    // one that opens a modal screen runs the next inside that screen's loop.
+    std::vector<const TForm *> m_running;
 };
 
 // Steps that open the board from the title screen and wait until it is shown and drawn.
 void openBoard(Script &script);
-// Opens the board screen, runs the checks once it is drawn, and leaves the program.
+// Opens the board screen, runs the checks once it is drawn, and leaves by its close button and
+// the title screen's.
 void onBoard(std::function<void()> checks, SourceLocation where = SourceLocation::current());
+// The same with steps one after the other: the event loop comes round between them (never inside
+// one, where it would run the next step).
+void onBoard(std::initializer_list<std::function<void()>> steps,
+    SourceLocation where = SourceLocation::current());
 // Only the title screen shows, and no screen is modal.
 bool titleOnly();
+
+// A point inside the cell, in the paint box: on the part of the cell the screen shows, under no
+// button. Counted from 0, as the game counts cells.
+QPoint cellPoint(Cell cell);
+// Moves the mouse over the cell and clicks it, through the board's window.
+void clickCell(Cell cell);
+// Clicks the cells in row order until the result shows; a click into a taken cell places nothing.
+// Whether a result shows is the caller's to check.
+void playToResult();
 
 // Set where the program ending itself is what a test expects.
 extern bool programMayExit;
