@@ -2,12 +2,14 @@
 // that the arrows move, its focus frame, and the board as the screen reader sees it.
 #include "harness.h"
 #include "test_peers.h"
+#include "unit/board_text.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,30 +27,21 @@ struct Key
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
-bool titleOnly()
+// The cell under a digit, and the digit over a cell.
+Cell cellOfDigit(int digit)
 {
-    return showing(Form1) && !showing(Form2) && !showing(Form3);
+    const int index = int(Keypad.find(char('0' + digit)));
+    return { index / 3, index % 3 };
 }
 
-char cellAt(int row, int column)
+int digitOf(Cell cell)
 {
-    return boardText()[std::size_t((row - 1) * 3 + column - 1)];
+    return Keypad[std::size_t(cell.row * 3 + cell.column)] - '0';
 }
 
-// Opens the board screen, runs the steps once it is drawn, and leaves by its close button. The
-// event loop comes round between steps (never inside one, where it would run the next step).
-void onBoard(std::initializer_list<std::function<void()>> steps)
+Mark markAt(Cell cell)
 {
-    Script script;
-    script.when(titleOnly).then([] { clickWidget(Form1->BitBtn1); }).when(boardReady);
-    for (const auto &step : steps)
-        script.then(step);
-    script.then([] { Form2->close(); }).when(titleOnly).then([] { Form1->close(); }).run();
-}
-
-void onBoard(std::function<void()> steps)
-{
-    onBoard({ std::move(steps) });
+    return Form2->game().board().at(cell);
 }
 
 // The keyboard's way to the board; the tab order itself is checked below.
@@ -80,50 +73,52 @@ TEST_F(BoardKeys, EachKeyPlaysItsCell)
         const char *name;
         bool focusOnBoard;
         std::vector<Key> keys;
-        int row, column; // where the person's nought goes; 0 when nothing is played
+        std::optional<Cell> nought; // where the person's nought goes; none when nothing is played
     } cases[] = {
-        { "main-row 7", false, { { Qt::Key_7 } }, 1, 1 },
-        { "main-row 9", false, { { Qt::Key_9 } }, 1, 3 },
-        { "main-row 4", false, { { Qt::Key_4 } }, 2, 1 },
-        { "main-row 1", false, { { Qt::Key_1 } }, 3, 1 },
-        { "main-row 3", false, { { Qt::Key_3 } }, 3, 3 },
-        { "main-row 5: the computer's centre cross", false, { { Qt::Key_5 } }, 0, 0 },
-        { "keypad 8, NumLock on", false, { { Qt::Key_8, keypad } }, 1, 2 },
-        { "keypad 6, NumLock on", false, { { Qt::Key_6, keypad } }, 2, 3 },
-        { "keypad 2, NumLock on", false, { { Qt::Key_2, keypad } }, 3, 2 },
-        { "keypad 7, NumLock off", false, { { Qt::Key_Home, keypad } }, 1, 1 },
-        { "keypad 8, NumLock off", false, { { Qt::Key_Up, keypad } }, 1, 2 },
-        { "keypad 9, NumLock off", false, { { Qt::Key_PageUp, keypad } }, 1, 3 },
-        { "keypad 4, NumLock off", false, { { Qt::Key_Left, keypad } }, 2, 1 },
-        { "keypad 5, NumLock off", false, { { Qt::Key_Clear, keypad } }, 0, 0 },
-        { "keypad 6, NumLock off", false, { { Qt::Key_Right, keypad } }, 2, 3 },
-        { "keypad 1, NumLock off", false, { { Qt::Key_End, keypad } }, 3, 1 },
-        { "keypad 2, NumLock off", false, { { Qt::Key_Down, keypad } }, 3, 2 },
-        { "keypad 3, NumLock off", false, { { Qt::Key_PageDown, keypad } }, 3, 3 },
-        { "a digit with the focus on the board", true, { { Qt::Key_9 } }, 1, 3 },
-        { "Ctrl with a digit", false, { { Qt::Key_7, Qt::ControlModifier } }, 0, 0 },
-        { "Alt with a digit", false, { { Qt::Key_7, Qt::AltModifier } }, 0, 0 },
+        { "main-row 7", false, { { Qt::Key_7 } }, Cell { 0, 0 } },
+        { "main-row 9", false, { { Qt::Key_9 } }, Cell { 0, 2 } },
+        { "main-row 4", false, { { Qt::Key_4 } }, Cell { 1, 0 } },
+        { "main-row 1", false, { { Qt::Key_1 } }, Cell { 2, 0 } },
+        { "main-row 3", false, { { Qt::Key_3 } }, Cell { 2, 2 } },
+        { "main-row 5: the computer's centre cross", false, { { Qt::Key_5 } }, {} },
+        { "keypad 8, NumLock on", false, { { Qt::Key_8, keypad } }, Cell { 0, 1 } },
+        { "keypad 6, NumLock on", false, { { Qt::Key_6, keypad } }, Cell { 1, 2 } },
+        { "keypad 2, NumLock on", false, { { Qt::Key_2, keypad } }, Cell { 2, 1 } },
+        { "keypad 7, NumLock off", false, { { Qt::Key_Home, keypad } }, Cell { 0, 0 } },
+        { "keypad 8, NumLock off", false, { { Qt::Key_Up, keypad } }, Cell { 0, 1 } },
+        { "keypad 9, NumLock off", false, { { Qt::Key_PageUp, keypad } }, Cell { 0, 2 } },
+        { "keypad 4, NumLock off", false, { { Qt::Key_Left, keypad } }, Cell { 1, 0 } },
+        { "keypad 5, NumLock off", false, { { Qt::Key_Clear, keypad } }, {} },
+        { "keypad 6, NumLock off", false, { { Qt::Key_Right, keypad } }, Cell { 1, 2 } },
+        { "keypad 1, NumLock off", false, { { Qt::Key_End, keypad } }, Cell { 2, 0 } },
+        { "keypad 2, NumLock off", false, { { Qt::Key_Down, keypad } }, Cell { 2, 1 } },
+        { "keypad 3, NumLock off", false, { { Qt::Key_PageDown, keypad } }, Cell { 2, 2 } },
+        { "a digit with the focus on the board", true, { { Qt::Key_9 } }, Cell { 0, 2 } },
+        { "Ctrl with a digit", false, { { Qt::Key_7, Qt::ControlModifier } }, {} },
+        { "Alt with a digit", false, { { Qt::Key_7, Qt::AltModifier } }, {} },
         { "arrows without the focus on the board", false,
-            { { Qt::Key_Up }, { Qt::Key_Left }, { Qt::Key_Down } }, 0, 0 },
-        { "Space on the cursor's first cell, the centre", true, { { Qt::Key_Space } }, 0, 0 },
-        { "up, left, Space", true, { { Qt::Key_Up }, { Qt::Key_Left }, { Qt::Key_Space } }, 1, 1 },
+            { { Qt::Key_Up }, { Qt::Key_Left }, { Qt::Key_Down } }, {} },
+        { "Space on the cursor's first cell, the centre", true, { { Qt::Key_Space } }, {} },
+        { "up, left, Space", true, { { Qt::Key_Up }, { Qt::Key_Left }, { Qt::Key_Space } },
+            Cell { 0, 0 } },
         { "the arrows stop at the top left edges", true,
             { { Qt::Key_Up }, { Qt::Key_Up }, { Qt::Key_Up }, { Qt::Key_Left }, { Qt::Key_Left },
                 { Qt::Key_Left }, { Qt::Key_Return } },
-            1, 1 },
+            Cell { 0, 0 } },
         { "the arrows stop at the bottom right edges", true,
             { { Qt::Key_Down }, { Qt::Key_Down }, { Qt::Key_Right }, { Qt::Key_Right },
                 { Qt::Key_Return } },
-            3, 3 },
+            Cell { 2, 2 } },
         { "Shift with the arrows moves no cursor", true,
             { { Qt::Key_Up, Qt::ShiftModifier }, { Qt::Key_Left, Qt::ShiftModifier },
                 { Qt::Key_Space } },
-            0, 0 },
+            {} },
         { "Home and Page Up move no cursor", true,
-            { { Qt::Key_Home }, { Qt::Key_PageUp }, { Qt::Key_Space } }, 0, 0 },
-        { "right, keypad Enter", true, { { Qt::Key_Right }, { Qt::Key_Enter, keypad } }, 2, 3 },
-        { "down, Shift+Space", true, { { Qt::Key_Down }, { Qt::Key_Space, Qt::ShiftModifier } }, 0,
-            0 },
+            { { Qt::Key_Home }, { Qt::Key_PageUp }, { Qt::Key_Space } }, {} },
+        { "right, keypad Enter", true, { { Qt::Key_Right }, { Qt::Key_Enter, keypad } },
+            Cell { 1, 2 } },
+        { "down, Shift+Space", true, { { Qt::Key_Down }, { Qt::Key_Space, Qt::ShiftModifier } },
+            {} },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,11 +130,11 @@ TEST_F(BoardKeys, EachKeyPlaysItsCell)
             for (const Key &key : c.keys)
                 pressKey(key.key, key.modifiers);
             EXPECT_TRUE(showing(Form2));
-            if (c.row == 0) {
+            if (!c.nought) {
                 EXPECT_EQ(boardText(), "    X    ");
                 EXPECT_EQ(Form2->game().MoveNumber(), 2);
             } else {
-                EXPECT_EQ(cellAt(c.row, c.column), char(Mark::Nought));
+                EXPECT_EQ(markAt(*c.nought), Mark::Nought);
                 // The computer replied at once: a cross more, and nothing else on the board.
                 EXPECT_EQ(Form2->game().MoveNumber(), 4);
                 EXPECT_EQ(Form2->game().board().count(Mark::Cross), 2);
@@ -149,58 +144,70 @@ TEST_F(BoardKeys, EachKeyPlaysItsCell)
     }
 }
 
-// The board after a move; once a result shows, the result (the board's paint has started a new
-// game by then, or will at once).
-std::string afterMove()
+// The ways into a cell: its digit, and the mouse's handlers as a move and a click over it run
+// them. Each plays the cells under the digits 1 to 9 in turn until the result shows, from a run's
+// start; the same game in the model, fed the same cells, gives the replies and the result the
+// screen must show.
+struct WayIntoACell
 {
-    return Form2->Label1->Visible() ? Form2->Label1->Caption() : boardText();
+    const char *name;
+    void (*play)(Cell cell);
+};
+
+void PrintTo(const WayIntoACell &way, std::ostream *out)
+{
+    *out << way.name;
 }
 
-// Plays digits until the computer shows a result; a digit plays only a free cell. Returns the
-// cells played, row by row from 0, and what each move left.
-std::vector<std::pair<int, std::string>> playToTheEnd()
+class EachWayIntoACell : public ProgramTest, public ::testing::WithParamInterface<WayIntoACell>
 {
-    std::vector<std::pair<int, std::string>> moves;
-    for (int round = 0; round < 9 && !Form2->Label1->Visible(); ++round) {
+};
+
+TEST_P(EachWayIntoACell, PlaysTheGameTheModelPlays)
+{
+    Game model;
+    model.start();
+    onBoard([&model] {
+        int moves = 0;
         for (int digit = 1; digit <= 9 && !Form2->Label1->Visible(); ++digit) {
+            const Cell cell = cellOfDigit(digit);
+            SCOPED_TRACE(::testing::Message() << "digit " << digit);
             const int moveNumber = Form2->game().MoveNumber();
-            pressKey(Qt::Key_0 + digit);
-            if (Form2->game().MoveNumber() != moveNumber || Form2->Label1->Visible())
-                moves.emplace_back(int(Keypad.find(char('0' + digit))), afterMove());
+            GetParam().play(cell);
+            const bool played
+                = Form2->game().MoveNumber() != moveNumber || Form2->Label1->Visible();
+            ASSERT_EQ(played, model.play(cell).placed);
+            moves += played;
+            // Once a result shows, the board's paint has started a new game under it, or will at
+            // once: the result is what the move left.
+            if (model.over())
+                EXPECT_EQ(Form2->game().result(), model.result());
+            else
+                EXPECT_EQ(textOf(Form2->game().board()), textOf(model.board()));
         }
-    }
-    return moves;
-}
-
-TEST_F(BoardKeys, AKeyPlaysAsAClickIntoItsCell)
-{
-    std::vector<std::pair<int, std::string>> byKeys;
-    std::vector<std::pair<int, std::string>> byClicks;
-    onBoard([&byKeys] {
-        byKeys = playToTheEnd();
         EXPECT_TRUE(Form2->Label1->Visible());
+        EXPECT_GE(moves, 2);
     });
-    ASSERT_GE(byKeys.size(), 2u);
-
-    // The same cells by the mouse's handlers, from a fresh start: the same replies and result.
-    TearDown();
-    SetUp();
-    onBoard([&byKeys, &byClicks] {
-        for (const auto &move : byKeys) {
-            // The mouse's handlers, as a move and a click over the cell run them.
-            const QPoint point = cellPoint(move.first / 3 + 1, move.first % 3 + 1);
-            Form2->PaintBox1MouseMove(Form2->PaintBox1, 0, point.x(), point.y());
-            Form2->PaintBox1Click(Form2->PaintBox1);
-            byClicks.emplace_back(move.first, afterMove());
-        }
-    });
-    EXPECT_EQ(byClicks, byKeys);
 }
+
+INSTANTIATE_TEST_SUITE_P(BoardKeys, EachWayIntoACell,
+    ::testing::Values(
+        WayIntoACell { "Keys", [](Cell cell) { pressKey(Qt::Key_0 + digitOf(cell)); } },
+        WayIntoACell { "Clicks",
+            [](Cell cell) {
+                const QPoint point = cellPoint(cell);
+                Form2->PaintBox1MouseMove(Form2->PaintBox1, 0, point.x(), point.y());
+                Form2->PaintBox1Click(Form2->PaintBox1);
+            } }),
+    [](const ::testing::TestParamInfo<WayIntoACell> &info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(BoardKeys, AFinishedGameTakesNoKey)
 {
     onBoard({ [] {
-                 playToTheEnd();
+                 for (int digit = 1; digit <= 9 && !Form2->Label1->Visible(); ++digit)
+                     pressKey(Qt::Key_0 + digit);
                  ASSERT_TRUE(Form2->Label1->Visible());
              },
         [] {
@@ -222,10 +229,9 @@ TEST_F(BoardKeys, AFinishedGameTakesNoKey)
 // not reach the board, which is already leaving.
 TEST_F(BoardKeys, ADigitRightBehindNextDoesNotReachTheBoard)
 {
-    Script()
-        .when(titleOnly)
-        .then([] { clickWidget(Form1->BitBtn1); })
-        .when(boardReady)
+    Script script;
+    openBoard(script);
+    script
         .then([] {
             Form2->Button1->setFocus();
             const struct
@@ -245,8 +251,8 @@ TEST_F(BoardKeys, ADigitRightBehindNextDoesNotReachTheBoard)
             EXPECT_EQ(Form2->game().ComputerMark(), Mark::Nought);
             EXPECT_EQ(boardText(), "         ");
             EXPECT_EQ(Form2->game().MoveNumber(), 1);
-            Form1->close();
         })
+        .closeTitle()
         .run();
 }
 
@@ -254,10 +260,9 @@ TEST_F(BoardKeys, EscWithTheFocusOnTheBoardLeavesWithExitCode2)
 {
     EXPECT_EXIT(
         {
-            Script()
-                .when(titleOnly)
-                .then([] { clickWidget(Form1->BitBtn1); })
-                .when(boardReady)
+            Script script;
+            openBoard(script);
+            script
                 .then([] {
                     focusBoard();
                     pressKey(Qt::Key_7);
@@ -280,8 +285,9 @@ TEST_F(BoardKeys, TheFocusFrameShowsOnlyWhileTheBoardHasTheFocus)
         // A click never gives the board the focus.
         // The pointer is put over the cell through the mouse-move handler: the offscreen
         // platform drops a move to where it last saw the pointer.
-        Form2->PaintBox1MouseMove(board, 0, cellPoint(1, 1).x(), cellPoint(1, 1).y());
-        QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, cellPoint(1, 1));
+        const QPoint topLeft = cellPoint(Cell { 0, 0 });
+        Form2->PaintBox1MouseMove(board, 0, topLeft.x(), topLeft.y());
+        QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, topLeft);
         EXPECT_EQ(Form2->game().board().at({ 0, 0 }), Mark::Nought);
         EXPECT_NE(QApplication::focusWidget(), board);
         const QImage afterClick = picture(board);
@@ -290,7 +296,7 @@ TEST_F(BoardKeys, TheFocusFrameShowsOnlyWhileTheBoardHasTheFocus)
         focusBoard();
         const QImage focused = picture(board);
         // The frame lies inside the cursor's cell, the centre, and nowhere else.
-        const QRect centre(221, 160, 221, 160);
+        const QRect centre(QPoint(CellWidth, CellHeight), QSize(CellWidth, CellHeight));
         bool framed = false;
         for (int y = 0; y < focused.height(); ++y) {
             for (int x = 0; x < focused.width(); ++x) {
@@ -317,8 +323,8 @@ TEST_F(BoardKeys, AMouseGameLooksAsItDid)
 {
     onBoard([] {
         TPaintBox *board = Form2->PaintBox1;
-        for (const QPoint cell : { QPoint(1, 1), QPoint(2, 1), QPoint(3, 2), QPoint(1, 3) }) {
-            clickCell(cell.y(), cell.x());
+        for (const Cell cell : { Cell { 0, 0 }, Cell { 0, 1 }, Cell { 1, 2 }, Cell { 2, 0 } }) {
+            clickCell(cell);
             EXPECT_NE(QApplication::focusWidget(), board);
             // What shows is exactly the retained picture: no frame over it.
             QImage shown = picture(board);
@@ -360,7 +366,7 @@ TEST_F(BoardKeys, TheScreenReaderSeesATableOfNamedCells)
 
         // The cell's action plays it as a click does; the name follows the game.
         corner->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        EXPECT_EQ(cellAt(1, 3), char(Mark::Nought));
+        EXPECT_EQ(markAt({ 0, 2 }), Mark::Nought);
         EXPECT_EQ(corner->text(QAccessible::Name), QStringLiteral("Строка 1, столбец 3: нолик"));
         EXPECT_TRUE(corner->state().disabled);
         EXPECT_EQ(Form2->game().MoveNumber(), 4);
@@ -470,10 +476,8 @@ TEST_P(FinalBoard, TheScreenReaderReadsTheMarksOnScreenUntilNext)
                     EXPECT_TRUE(cell->state().disabled);
                 }
             }
-            Form2->close();
         })
-        .when(titleOnly)
-        .then([] { Form1->close(); })
+        .closeBoardAndTitle()
         .run();
 }
 
