@@ -13,6 +13,9 @@ using Board = ProgramTest;
 const QColor purple = colorToQColor(BoardLinesColour);
 const QColor green = colorToQColor(MarksColour);
 const QColor brush = layoutColour("Form2", "PaintBox1");
+// The board as the layout sizes it: the paint box, and three cells a side in it.
+const QSize box = layoutBox("Form2", "PaintBox1").size();
+const TSize cell { CellWidth, CellHeight };
 
 // The colour at a point of the board, in logical pixels whatever the display's pixel ratio.
 QColor at(int x, int y)
@@ -35,15 +38,17 @@ TEST_F(Board, TheFirstPaintSettlesTheSidesAndDrawsFrameGridAndCentreCross)
         EXPECT_EQ(Form2->game().PlayerMark(), Mark::Nought);
         EXPECT_EQ(Form2->game().MoveNumber(), 2);
         EXPECT_EQ(boardText(), "    X    ");
-        EXPECT_EQ(Form2->cellSize(), (TSize { 221, 160 }));
+        EXPECT_EQ(Form2->cellSize(), cell);
         // Drawn at the display's own density: crisp at any pixel ratio.
         const QImage &surface = TPaintBoxTestPeer::surface(*Form2->PaintBox1);
         EXPECT_EQ(surface.devicePixelRatio(), Form2->devicePixelRatioF());
-        EXPECT_EQ(surface.size(), (QSizeF(664, 482) * surface.devicePixelRatio()).toSize());
+        EXPECT_EQ(surface.size(), (QSizeF(box) * surface.devicePixelRatio()).toSize());
         EXPECT_EQ(textOf(Form2->game().scoringTable()[0].pattern), "000");
         EXPECT_EQ(Form2->game().scoringTable()[4].weight, ComputersLine);
 
-        // Frame through (0,0), (0,482), (664,482), (664,0); grid lines to the box's edges.
+        // A frame round the paint box's edges; grid lines to them.
+        const int w = cell.cx;
+        const int h = cell.cy;
         const struct
         {
             int x, y;
@@ -51,16 +56,16 @@ TEST_F(Board, TheFirstPaintSettlesTheSidesAndDrawsFrameGridAndCentreCross)
         } pixels[] = {
             { 2, 100, purple },
             { 100, 2, purple },
-            { 661, 100, purple },
-            { 100, 479, purple },
-            { 221, 1, purple },
-            { 221, 80, purple },
-            { 221, 480, purple },
-            { 442, 400, purple },
-            { 1, 160, purple },
-            { 100, 160, purple },
-            { 663, 160, purple },
-            { 600, 320, purple },
+            { box.width() - 3, 100, purple },
+            { 100, box.height() - 3, purple },
+            { w, 1, purple },
+            { w, 80, purple },
+            { w, 3 * h, purple },
+            { 2 * w, 400, purple },
+            { 1, h, purple },
+            { 100, h, purple },
+            { 3 * w, h, purple },
+            { 600, 2 * h, purple },
             { 225, 163, green },
             { 331, 240, green },
             { 438, 317, green },
@@ -125,12 +130,11 @@ TEST_F(Board, WithTheComputerOnNoughtsTheBoardStartsEmpty)
             EXPECT_EQ(Form2->game().MoveNumber(), 1);
             EXPECT_EQ(boardText(), "         ");
             EXPECT_EQ(textOf(Form2->game().scoringTable()[0].pattern), "XXX");
-            EXPECT_EQ(at(221, 80), purple);
-            EXPECT_TRUE(empty(331, 240)) << "no centre cross";
-            Form2->close();
+            EXPECT_EQ(at(cell.cx, 80), purple);
+            const QPoint centre = cellPoint(Centre);
+            EXPECT_TRUE(empty(centre.x(), centre.y())) << "no centre cross";
         })
-        .when([] { return !showing(Form2); })
-        .then([] { Form1->close(); })
+        .closeBoardAndTitle()
         .run();
 }
 
@@ -183,10 +187,8 @@ TEST_F(Board, WindowActionsKeepTheGameInProgress)
             EXPECT_EQ(Form2->game().board().at({ 1, 0 }), Mark::Nought);
             EXPECT_EQ(Form2->game().MoveNumber(), 6);
             EXPECT_EQ(BoardPaints, 1);
-            Form2->close();
         })
-        .when([] { return !showing(Form2); })
-        .then([] { Form1->close(); })
+        .closeBoardAndTitle()
         .run();
 }
 
@@ -204,8 +206,9 @@ TEST_F(Board, ShowingTheResultRepaintsOnlyInsideTheLabelsBox)
         EXPECT_EQ(boardText(), "    X    ");
 
         const QRect label = Form2->Label1->geometry().translated(-box->pos());
-        EXPECT_EQ(label.topLeft(), QPoint(137, 238) - PaintBoxOffset);
-        EXPECT_GT(label.width(), 94) << "the label sized itself to the message";
+        const QRect stored = layoutBox("Form2", "Label1");
+        EXPECT_EQ(label.topLeft(), stored.topLeft() - PaintBoxOffset);
+        EXPECT_GT(label.width(), stored.width()) << "the label sized itself to the message";
         // Inside the box the nought is gone; outside it the finished game stays.
         EXPECT_TRUE(empty(label.left() + 10, label.top() + 10));
         EXPECT_EQ(at(100, 240), brush);
@@ -243,13 +246,13 @@ TEST_F(Board, RestoredWithScrollBarsTheBoardKeepsItsSize)
     onBoard([] {
         Form2->showNormal();
         waitUntilPainted();
-        EXPECT_EQ(Form2->size(), QSize(398, 339));
+        EXPECT_EQ(Form2->size(), layoutClientSize("Form2"));
         auto *scroll = Form2->findChild<QScrollArea *>();
         ASSERT_NE(scroll, nullptr);
         EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
         EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
-        EXPECT_EQ(Form2->PaintBox1->size(), QSize(664, 482));
-        EXPECT_EQ(Form2->cellSize(), (TSize { 221, 160 }));
+        EXPECT_EQ(Form2->PaintBox1->size(), box);
+        EXPECT_EQ(Form2->cellSize(), cell);
 
         const int paints = BoardPaints;
         TForm2TestPeer::putMark(*Form2, Mark::Nought, { 0, 0 });

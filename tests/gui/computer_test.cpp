@@ -41,7 +41,8 @@ TEST_F(ComputerPlays, TheResultIsAnnouncedInTheLabel)
         EXPECT_EQ(label->Visible(), !c.message.empty());
         if (!c.message.empty()) {
             EXPECT_EQ(label->Caption(), c.message);
-            EXPECT_EQ(label->pos(), QPoint(137, 238)) << "left and top edges stay";
+            EXPECT_EQ(label->pos(), layoutBox("Form2", "Label1").topLeft())
+                << "left and top edges stay";
             EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
             EXPECT_FALSE(Form2->PlayCell({ 2, 0 })) << "the game is over until NEXT";
         }

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <optional>
 
 namespace {
 
@@ -21,39 +22,50 @@ void moveAndClick(int x, int y)
     Form2->PaintBox1Click(Form2->PaintBox1);
 }
 
+void moveAndClick(QPoint point)
+{
+    moveAndClick(point.x(), point.y());
+}
+
 TEST_F(Mouse, ThePointerPositionMapsToACell)
 {
+    // The cells' edges as the layout sizes the paint box: three cells a side, the pixels that
+    // do not divide by three left over at the right and bottom edges.
+    const int w = CellWidth;
+    const int h = CellHeight;
+    const QSize box = layoutBox("Form2", "PaintBox1").size();
+    ASSERT_GT(box.height(), 3 * h) << "the bottom edge has pixels left over";
     const struct
     {
         int x, y;
-        int row, column; // 0: nothing placed
+        std::optional<Cell> cell; // none: nothing placed
     } cases[] = {
-        { 0, 0, 1, 1 },
-        { 220, 159, 1, 1 },
-        { 221, 0, 1, 2 },
-        { 441, 100, 1, 2 },
-        { 442, 0, 1, 3 },
-        { 662, 159, 1, 3 },
-        { 0, 160, 2, 1 },
-        { 300, 319, 2, 2 },
-        { 100, 320, 3, 1 },
-        { 662, 479, 3, 3 },
-        { 663, 100, 0, 0 },
-        { 100, 480, 0, 0 },
-        { 100, 481, 0, 0 },
-        { 663, 481, 0, 0 },
-        { 5000, 50, 0, 0 },
-        { 50, 100000, 0, 0 },
+        { 0, 0, Cell { 0, 0 } },
+        { w - 1, h - 1, Cell { 0, 0 } },
+        { w, 0, Cell { 0, 1 } },
+        { 2 * w - 1, 100, Cell { 0, 1 } },
+        { 2 * w, 0, Cell { 0, 2 } },
+        { 3 * w - 1, h - 1, Cell { 0, 2 } },
+        { 0, h, Cell { 1, 0 } },
+        { 300, 2 * h - 1, Cell { 1, 1 } },
+        { 100, 2 * h, Cell { 2, 0 } },
+        { 3 * w - 1, 3 * h - 1, Cell { 2, 2 } },
+        { 3 * w, 100, {} },
+        { 100, 3 * h, {} },
+        { 100, box.height() - 1, {} },
+        { 3 * w, box.height() - 1, {} },
+        { 5000, 50, {} },
+        { 50, 100000, {} },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         freshGame(Mark::Nought); // empty, so any cell is free
         moveAndClick(c.x, c.y);
-        if (c.row == 0) {
+        if (!c.cell) {
             EXPECT_EQ(boardText(), "         ");
             EXPECT_EQ(Form2->game().MoveNumber(), 1);
         } else {
-            EXPECT_EQ(Form2->game().board().at({ c.row - 1, c.column - 1 }), Mark::Cross);
+            EXPECT_EQ(Form2->game().board().at(*c.cell), Mark::Cross);
             EXPECT_EQ(Form2->game().MoveNumber(), 3) << "the computer answered at once";
         }
     }
@@ -62,9 +74,9 @@ TEST_F(Mouse, ThePointerPositionMapsToACell)
 TEST_F(Mouse, TheClickUsesTheLastMouseMove)
 {
     freshGame(Mark::Nought);
-    Form2->PaintBox1MouseMove(Form2->PaintBox1, 0, 300, 100);
-    Form2->PaintBox1MouseMove(Form2->PaintBox1, 0, 50, 400); // the last one counts
-    Form2->PaintBox1Click(Form2->PaintBox1);
+    const QPoint first = cellPoint(Cell { 0, 1 });
+    Form2->PaintBox1MouseMove(Form2->PaintBox1, 0, first.x(), first.y());
+    moveAndClick(cellPoint(Cell { 2, 0 })); // the last move counts
     EXPECT_EQ(Form2->game().board().at({ 2, 0 }), Mark::Cross);
     EXPECT_EQ(Form2->game().board().at(Centre), Mark::Nought);
 }
@@ -72,7 +84,7 @@ TEST_F(Mouse, TheClickUsesTheLastMouseMove)
 TEST_F(Mouse, AClickBeforeTheFirstPaintPlacesNothing)
 {
     ASSERT_EQ(Form2->cellSize(), TSize {});
-    moveAndClick(300, 100);
+    moveAndClick(cellPoint(Cell { 0, 1 }));
     EXPECT_EQ(Form2->game().MoveNumber(), 0);
     EXPECT_FALSE(Form2->PlayCell({ 0, 1 }));
     EXPECT_FALSE(Form2->Label1->Visible());
@@ -81,11 +93,11 @@ TEST_F(Mouse, AClickBeforeTheFirstPaintPlacesNothing)
 TEST_F(Mouse, AClickOnAMarkedCellChangesNothing)
 {
     freshGame(Mark::Nought);
-    moveAndClick(100, 100); // cross at (1,1), nought answers in the centre
+    moveAndClick(cellPoint(Cell { 0, 0 })); // a cross in the top left, the nought in the centre
     const std::string board = boardText();
     const QImage screen = TPaintBoxTestPeer::surface(*Form2->PaintBox1);
-    for (const QPoint p : { QPoint(100, 100), QPoint(331, 240) }) {
-        moveAndClick(p.x(), p.y());
+    for (const Cell cell : { Cell { 0, 0 }, Centre }) {
+        moveAndClick(cellPoint(cell));
         EXPECT_EQ(boardText(), board);
         EXPECT_EQ(Form2->game().MoveNumber(), 3);
         EXPECT_EQ(TPaintBoxTestPeer::surface(*Form2->PaintBox1), screen);
@@ -96,7 +108,7 @@ TEST_F(Mouse, AClickOnAMarkedCellChangesNothing)
 // appears under it or is scrolled under it; the click then goes where the pointer is.
 TEST_F(Mouse, ThePointerIsReportedWhereTheBoardAppearsOrScrollsUnderIt)
 {
-    const QPoint cell21(150, 200); // paint box coordinates, inside the restored window too
+    const QPoint cell21 = cellPoint(Cell { 1, 0 }); // inside the restored window too
     Script()
         .then([&] {
             // The mouse rests where the board will show; the title screen is clicked by keys.
@@ -117,10 +129,8 @@ TEST_F(Mouse, ThePointerIsReportedWhereTheBoardAppearsOrScrollsUnderIt)
             scroll->horizontalScrollBar()->setValue(200);
             scroll->verticalScrollBar()->setValue(100);
             EXPECT_EQ(at(Form2->pointer()), pointer + QPoint(200, 100));
-            Form2->close();
         })
-        .when([] { return !showing(Form2); })
-        .then([] { Form1->close(); })
+        .closeBoardAndTitle()
         .run();
 }
 
@@ -128,11 +138,6 @@ TEST_F(Mouse, ThePointerIsReportedWhereTheBoardAppearsOrScrollsUnderIt)
 TEST_F(Mouse, GamesAlternateSidesAndEndWithAResult)
 {
     std::vector<Mark> computerSides;
-    const auto playUntilResult = [] {
-        for (int cell = 0; cell < 9 && !Form2->Label1->Visible(); ++cell) {
-            clickCell(cell / 3 + 1, cell % 3 + 1);
-        }
-    };
     Script script;
     for (int game = 0; game < 3; ++game) {
         script.when([] { return showing(Form1) && !showing(Form2); })
@@ -142,7 +147,7 @@ TEST_F(Mouse, GamesAlternateSidesAndEndWithAResult)
                 const Game &game = Form2->game();
                 computerSides.push_back(game.ComputerMark());
                 EXPECT_EQ(game.MoveNumber(), game.ComputerMark() == Mark::Cross ? 2 : 1);
-                playUntilResult();
+                playToResult();
                 ASSERT_TRUE(Form2->Label1->Visible())
                     << boardText() << " " << game.MoveNumber() << " " << BoardPaints;
                 const AnsiString message = Form2->Label1->Caption();
@@ -152,8 +157,8 @@ TEST_F(Mouse, GamesAlternateSidesAndEndWithAResult)
                 waitUntil([] { return !Form2->PaintBox1->paintPending(); },
                     "the board's paint under the result");
                 const std::string board = boardText();
-                clickBoard(60, 60);
-                clickBoard(600, 400);
+                clickCell(Cell { 0, 0 });
+                clickCell(Cell { 2, 2 });
                 EXPECT_EQ(boardText(), board) << "clicks are ignored while the result shows";
                 clickWidget(Form2->Button1);
                 EXPECT_FALSE(Form2->Label1->Visible());
@@ -161,7 +166,7 @@ TEST_F(Mouse, GamesAlternateSidesAndEndWithAResult)
                 EXPECT_EQ(game.MoveNumber(), 1);
             });
     }
-    script.when([] { return !showing(Form2); }).then([] { Form1->close(); }).run();
+    script.closeTitle().run();
     EXPECT_EQ(computerSides, (std::vector<Mark> { Mark::Cross, Mark::Nought, Mark::Cross }));
 }
 
@@ -171,7 +176,7 @@ TEST_F(Mouse, NextInTheMiddleOfAGameDropsItAndSwapsTheSides)
         .then([] { clickWidget(Form1->BitBtn1); })
         .when(boardReady)
         .then([] {
-            clickBoard(60, 60);
+            clickCell(Cell { 0, 0 });
             ASSERT_EQ(Form2->game().MoveNumber(), 4);
             clickWidget(Form2->Button1);
         })
@@ -185,10 +190,8 @@ TEST_F(Mouse, NextInTheMiddleOfAGameDropsItAndSwapsTheSides)
         .then([] {
             EXPECT_EQ(boardText(), "         ");
             EXPECT_EQ(Form2->game().MoveNumber(), 1);
-            Form2->close();
         })
-        .when([] { return !showing(Form2); })
-        .then([] { Form1->close(); })
+        .closeBoardAndTitle()
         .run();
 }
 
@@ -201,7 +204,7 @@ TEST_F(Mouse, AClickRightBehindNextDoesNotReachTheBoard)
         .when(boardReady)
         .then([] {
             const QPoint next = Form2->Button1->rect().center();
-            const QPoint cell(331, 400); // paint box coordinates of cell (3,2)
+            const QPoint cell = cellPoint(Cell { 2, 1 });
             auto post = [](QWidget *to, QEvent::Type type, QPoint at) {
                 QCoreApplication::postEvent(to,
                     new QMouseEvent(type, at, to->mapToGlobal(at), Qt::LeftButton,
@@ -221,8 +224,8 @@ TEST_F(Mouse, AClickRightBehindNextDoesNotReachTheBoard)
             EXPECT_EQ(Form2->game().ComputerMark(), Mark::Nought);
             EXPECT_EQ(boardText(), "         ");
             EXPECT_EQ(Form2->game().MoveNumber(), 1);
-            Form1->close();
         })
+        .closeTitle()
         .run();
 }
 
@@ -232,8 +235,7 @@ TEST_F(Mouse, LeavingByTheCloseButtonKeepsTheSidesAndTheResult)
         .then([] { clickWidget(Form1->BitBtn1); })
         .when(boardReady)
         .then([] {
-            for (int cell = 0; cell < 9 && !Form2->Label1->Visible(); ++cell)
-                clickCell(cell / 3 + 1, cell % 3 + 1);
+            playToResult();
             ASSERT_TRUE(Form2->Label1->Visible());
             Form2->close();
         })
@@ -244,12 +246,10 @@ TEST_F(Mouse, LeavingByTheCloseButtonKeepsTheSidesAndTheResult)
             EXPECT_EQ(Form2->game().ComputerMark(), Mark::Cross);
             EXPECT_TRUE(Form2->Label1->Visible());
             EXPECT_EQ(boardText(), "    X    ") << "a new board lies under the result";
-            clickBoard(60, 60);
+            clickCell(Cell { 0, 0 });
             EXPECT_EQ(Form2->game().MoveNumber(), 2) << "clicks stay ignored until NEXT";
-            Form2->close();
         })
-        .when([] { return !showing(Form2); })
-        .then([] { Form1->close(); })
+        .closeBoardAndTitle()
         .run();
 }
 
