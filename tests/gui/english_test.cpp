@@ -84,10 +84,9 @@ TEST_F(English, TheRulesLinesFitTheTextBox)
                 SCOPED_TRACE(block.text().toStdString());
                 EXPECT_LE(block.layout()->lineCount(), 1);
             }
-            Form3->close();
         })
-        .when([] { return !showing(Form3); })
-        .then([] { Form1->close(); })
+        .then([] { Form3->close(); })
+        .closeTitle()
         .run();
 }
 

@@ -88,12 +88,8 @@ TEST_F(Layout, EveryComponentStandsWhereTheLayoutPutsIt)
             checkAll("board shown");
             Form2->showNormal();
         })
-        .then([&] {
-            checkAll("board restored");
-            Form2->close();
-        })
-        .when([] { return !showing(Form2); })
-        .then([] { Form1->close(); })
+        .then([&] { checkAll("board restored"); })
+        .closeBoardAndTitle()
         .run();
 }
 
@@ -235,7 +231,6 @@ TEST_F(Layout, TheRulesShowHowToPlayTheKeysAndTheWaysOutWithoutScrolling)
                 EXPECT_TRUE(text.contains(QLatin1String(word))) << word;
         })
         .then([] { Form3->close(); })
-        .when([] { return !showing(Form3); })
-        .then([] { Form1->close(); })
+        .closeTitle()
         .run();
 }

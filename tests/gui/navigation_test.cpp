@@ -24,8 +24,7 @@ TForm *opensFromTitle(const std::function<void()> &press)
             if (opened)
                 opened->close();
         })
-        .when(titleOnly)
-        .then([] { Form1->close(); })
+        .closeTitle()
         .run();
     return opened;
 }
@@ -74,8 +73,7 @@ TEST_F(Navigation, ScreensOpenModallyAndComeBack)
         .then([] { clickWidget(Form1->BitBtn1); })
         .when(boardReady)
         .then([] { clickWidget(Form2->Button1); })
-        .when(titleOnly)
-        .then([] { Form1->close(); })
+        .closeTitle()
         .run();
     EXPECT_FALSE(showing(Form1));
 }
@@ -102,8 +100,7 @@ TEST_F(Navigation, TheTitleScreenTakesNoInputWhileAnotherScreenShows)
             EXPECT_FALSE(showing(Form2)) << "the board and the rules never show together";
             Form3->close();
         })
-        .when(titleOnly)
-        .then([] { Form1->close(); })
+        .closeTitle()
         .run();
 }
 
@@ -373,8 +370,7 @@ TEST_F(Navigation, TheRulesTextKeepsEnterEscAndWhatWasTyped)
             EXPECT_TRUE(Form3->Memo1->toPlainText().contains(typed));
             pressKey(Qt::Key_Return);
         })
-        .when(titleOnly)
-        .then([] { Form1->close(); })
+        .closeTitle()
         .run();
 }
 
@@ -394,8 +390,7 @@ TEST_F(Navigation, FocusComesBackToTheControlLastUsed)
             EXPECT_EQ(QApplication::focusWidget(), Form2->Button1);
             pressKey(Qt::Key_Return); // clicks "NEXT", not the exit button
         })
-        .when(titleOnly)
-        .then([] { Form1->close(); })
+        .closeTitle()
         .run();
 }
 
@@ -500,8 +495,7 @@ TEST_F(Navigation, EnterTypedAsNextIsClickedOpensTheNextBoard)
         })
         .when(nextGameReady, "the next game's board")
         .then([] { clickWidget(Form2->Button1); })
-        .when(titleOnly)
-        .then([] { Form1->close(); })
+        .closeTitle()
         .run();
 }
 
@@ -538,8 +532,7 @@ TEST_F(Navigation, ButtonActionsObeyTheScreenThatShows)
         .then([&] {
             clickWidget(Form2->Button1); // one "NEXT" closes it
         })
-        .when(titleOnly)
-        .then([] { Form1->close(); })
+        .closeTitle()
         .run();
 }
 

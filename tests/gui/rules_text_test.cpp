@@ -61,7 +61,7 @@ TEST_F(RulesText, TypedScriptsTheFontsLackAreDrawnByTheFallback)
         pressKey(Qt::Key_Tab);
         pressKey(Qt::Key_Return); // "OK"
     });
-    script.when([] { return !showing(Form3); }).then([] { Form1->close(); }).run();
+    script.closeTitle().run();
 }
 
 // The text is laid out when the rules screen first shows; leaving and coming back keeps what was
@@ -90,8 +90,7 @@ TEST_F(RulesText, KeepsItsScrollPositionBetweenShowings)
             EXPECT_EQ(Form3->Memo1->textCursor().position(), text.size());
             pressKey(Qt::Key_Return);
         })
-        .when([] { return !showing(Form3); })
-        .then([] { Form1->close(); })
+        .closeTitle()
         .run();
 }
 

@@ -32,15 +32,14 @@ TEST_F(Soak, TenThousandGamesKeepTheirMemory)
             .then([] { clickWidget(Form1->BitBtn1); })
             .when(boardReady)
             .then([&] {
-                for (int cell = 0; cell < 9 && !Form2->Label1->Visible(); ++cell)
-                    clickCell(cell / 3 + 1, cell % 3 + 1);
+                playToResult();
                 ASSERT_TRUE(Form2->Label1->Visible());
                 clickWidget(Form2->Button1);
                 if (++played == 1)
                     afterFirst = residentBytes();
             });
     }
-    script.when([] { return !showing(Form2); }).then([] { Form1->close(); }).run();
+    script.closeTitle().run();
     const long atEnd = residentBytes();
     std::printf("resident memory after the first game: %ld KiB, after %d games: %ld KiB\n",
         afterFirst / 1024, played, atEnd / 1024);
