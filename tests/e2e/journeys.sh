@@ -646,15 +646,13 @@ journey() {
         # The board and the rules screen restored can be minimized and maximized again, by request
         # as by the title bar's buttons, as often as the person likes; and they open maximized again.
         for screen in board rules; do
-            key=h
-            [[ $screen == board ]] && key=Return
+            key=${screen_key[$screen]} form=${screen_form[$screen]}
             xdotool key "$key"
             wait_for_screen 2
             owned=$(active_window)
             for round in 1 2; do
                 restore "$owned"
-                expect_size "$([[ $screen == board ]] && echo "${client_w[Form2]}" || echo "${client_w[Form3]}")" \
-                    "$([[ $screen == board ]] && echo "${client_h[Form2]}" || echo "${client_h[Form3]}")"
+                expect_size "${client_w[$form]}" "${client_h[$form]}"
                 wait_for 5 offers "$owned" MAXIMIZE_HORZ || fail "no maximize offered for the restored $screen screen (round $round)"
                 offers "$owned" MINIMIZE || fail "no minimize offered for the $screen screen"
                 maximize "$owned"
@@ -671,7 +669,7 @@ journey() {
             wait_for_screen 2
             wait_for 5 wide || fail "the $screen screen opened again at $(client_size), not maximized"
             xdotool key Escape # ends the program from either screen
-            expect_exit "$([[ $screen == board ]] && echo "$ExitFromBoard" || echo "$ExitFromRules")"
+            expect_exit "${screen_exit[$screen]}"
             start_app
             wait_for_screen 1
         done
@@ -714,7 +712,7 @@ journey() {
         says_caption() { [[ $(shown_name "$1") == "$caption" ]]; }
         says_caption "$title" || fail "the title screen's title bar says \"$(shown_name "$title")\""
         for screen in board rules; do
-            xdotool key "$([[ $screen == board ]] && echo Return || echo h)"
+            xdotool key "${screen_key[$screen]}"
             wait_for_screen 2
             owned=$(active_window)
             says_caption "$owned" || fail "the $screen screen's title bar says \"$(shown_name "$owned")\""
@@ -738,9 +736,7 @@ journey() {
         # and restored together, the screen that shows always in front.
         title=$(active_window)
         for screen in board rules; do
-            key=h code=$ExitFromRules
-            [[ $screen == board ]] && key=Return code=$ExitFromBoard
-            xdotool key "$key"
+            xdotool key "${screen_key[$screen]}"
             wait_for_screen 2
             owned=$(active_window)
             xprop -id "$owned" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$title")" ||
@@ -756,8 +752,7 @@ journey() {
                     fail "restoring brought back the title screen, not the $screen screen (active: $(active_window_said); ours: $(windows_said))"
                 # A click on the blocked title screen brings the screen that shows to the front.
                 restore "$owned"
-                form=Form3
-                [[ $screen == board ]] && form=Form2
+                form=${screen_form[$screen]}
                 expect_size "${client_w[$form]}" "${client_h[$form]}"
             fi
             # Clicked once the title screen is what lies under the pointer: until openbox has shown
@@ -766,8 +761,7 @@ journey() {
             # area on a tiling desktop), there is nothing of it to click.
             # Where no maximize is granted, the screen grows to the work area a moment after it
             # shows: the point is chosen once it has.
-            form=Form3
-            [[ $screen == board ]] && form=Form2
+            form=${screen_form[$screen]}
             grown() {
                 # shellcheck disable=SC2034 # what xdotool says, all of it set by eval
                 local WIDTH HEIGHT X Y SCREEN WINDOW
@@ -778,7 +772,7 @@ journey() {
             if ! point=$(uncovered_point "$title" "$owned"); then
                 stacking && fail "the $screen screen covers the whole title screen ($(window_state_said "$owned"))"
                 xdotool key Escape
-                expect_exit "$code"
+                expect_exit "${screen_exit[$screen]}"
                 start_app
                 wait_for_screen 1
                 title=$(active_window)
@@ -802,7 +796,7 @@ journey() {
             wait_for 5 settled_active "$owned" ||
                 fail "a click on the title screen took the $screen screen's place (active: $(active_window_said); ours: $(windows_said))"
             xdotool key Escape
-            expect_exit "$code"
+            expect_exit "${screen_exit[$screen]}"
             start_app
             wait_for_screen 1
             title=$(active_window)
@@ -901,7 +895,7 @@ journey() {
     taskbar)
         # One task-bar entry for the program, whichever screen shows.
         for screen in board rules; do
-            xdotool key "$([[ $screen == board ]] && echo Return || echo h)"
+            xdotool key "${screen_key[$screen]}"
             wait_for_screen 2
             (($(taskbar_entries) == 1)) || fail "$(taskbar_entries) task-bar entries with the $screen screen"
             if [[ $screen == board ]]; then

@@ -385,6 +385,12 @@ declare -A box client_w client_h letters
 declare yellow='' red='' credit1_colour='' credit2_colour='' green='' purple='' cyan='' navy='' \
     memo_colour='' caption='' cell_size='' grid_columns='' grid_rows='' ExitNormally='' \
     ExitFromBoard='' ExitFromRules='' ExitNoDisplay='' ok_glyph='' cancel_glyph='' help_glyph=''
+# The two screens the title screen opens, by the journeys' names for them (board, rules): the key
+# there that opens each, its form, the colour that shows it is up (the board's grid, the rules'
+# text), and the exit code Esc on it ends the program with. The last two once load_facts has run.
+# shellcheck disable=SC2034
+declare -A screen_key=([board]=Return [rules]=h) screen_form=([board]=Form2 [rules]=Form3) \
+    screen_colour=() screen_exit=()
 load_facts() {
     ((facts_loaded)) && return 0
     local component form label
@@ -436,6 +442,8 @@ load_facts() {
         # shellcheck disable=SC2229 # the name is the fact's variable (or array element)
         printf -v "${facts[2 * i]}" '%s' "$value"
     done
+    # shellcheck disable=SC2034 # read by the journeys
+    screen_colour=([board]=$purple [rules]=$navy) screen_exit=([board]=$ExitFromBoard [rules]=$ExitFromRules)
     read -r cell_width cell_height <<<"$cell_size"
     read -r box_left box_top _ <<<"${box[Form2.PaintBox1]}"
     for form in Form1 Form2 Form3; do

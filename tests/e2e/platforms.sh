@@ -277,11 +277,7 @@ journey() {
             log=$ARTIFACTS/$TEST_NAME-$name.log
             start_wayland_app
             title_with_keyboard
-            if [[ $screen == board ]]; then
-                key=Return colour=$purple code=$ExitFromBoard
-            else
-                key=h colour=$navy code=$ExitFromRules
-            fi
+            key=${screen_key[$screen]} colour=${screen_colour[$screen]}
             gone "$name-title" "$colour" || fail "the title screen draws #$colour: no sign of the $screen screen"
             opened=0
             for _ in 1 2 3 4 5 6 7 8 9 10; do
@@ -346,7 +342,7 @@ journey() {
             wait_for 10 keyboard_entered $((entered + 1)) "$surface" ||
                 fail "the keyboard did not come back to the $screen screen (see $log)"
             press_key Escape
-            expect_exit "$code"
+            expect_exit "${screen_exit[$screen]}"
         done
         ;;
     caption)
@@ -356,7 +352,7 @@ journey() {
         start_wayland_app
         title_with_keyboard
         for screen in board rules; do
-            open_screen "$([[ $screen == board ]] && echo Return || echo h)"
+            open_screen "${screen_key[$screen]}"
             two_up() {
                 local said
                 said=$(kwin_windows)
