@@ -660,7 +660,7 @@ journey() {
             # Maximized again, the screen opens maximized after "NEXT" (the board) or "OK" (the rules).
             if [[ $screen == board ]]; then
                 find_origin
-                xdotool mousemove $((ox + 572 + 33)) $((oy + 72 + 13)) click 1 # "NEXT"
+                click_on Form2.Button1 # "NEXT"
             else
                 xdotool key Return # "OK" has the focus
             fi
