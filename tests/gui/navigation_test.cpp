@@ -479,8 +479,7 @@ TEST_F(Navigation, TheRulesScreenIsMadeWhenItFirstOpens)
             EXPECT_EQ(Form3, made);
             Form3->close();
         })
-        .when(titleOnly)
-        .then([] { Form1->close(); })
+        .closeTitle()
         .run();
 }
 
