@@ -17,6 +17,7 @@
 #include "application.h"
 #include "board.h"
 #include "startup.h"
+#include "unit/board_text.h"
 #include "unit1.h"
 #include "unitv2.h"
 
@@ -145,18 +146,6 @@ bool onScreen(const QWidget *form)
 bool boardDrawn()
 {
     return onScreen(Form2) && !Form2->PaintBox1->paintPending() && Form2->cellSize().cx > 0;
-}
-
-std::string rows(const Board &board)
-{
-    std::string text;
-    for (const Cell cell : Cells) {
-        if (cell.column == 0 && cell.row > 0)
-            text += ' ';
-        const Mark mark = board.at(cell);
-        text += mark == Mark::Blank ? '_' : char(mark);
-    }
-    return text;
 }
 
 std::string cellName(Cell cell)
@@ -417,8 +406,8 @@ private:
     {
         const Mark person = Form2->game().PlayerMark();
         if (m_after.at(m_asked) != person || m_after.count(person) != m_before.count(person) + 1) {
-            fail("the click into " + cellName(m_asked) + " gave the board " + rows(m_after)
-                + " from " + rows(m_before) + ", the person playing " + char(person));
+            fail("the click into " + cellName(m_asked) + " gave the board " + textOf(m_after)
+                + " from " + textOf(m_before) + ", the person playing " + char(person));
         }
         m_latencies.push_back(
             std::chrono::duration<double, std::micro>(m_repainted - m_arrived).count());
@@ -444,7 +433,7 @@ private:
         std::string text = "click_latency: " + why;
         text += "\n  " + formState("the title screen", Form1);
         text += "\n  " + formState("the board", Form2);
-        text += "\n  the board's model: " + rows(game.board()) + ", the person playing "
+        text += "\n  the board's model: " + textOf(game.board()) + ", the person playing "
             + char(game.PlayerMark()) + ", move " + std::to_string(game.MoveNumber())
             + "; the result " + (Form2->Label1->Visible() ? "shows" : "does not show")
             + "; its paint " + (Form2->PaintBox1->paintPending() ? "pending" : "done");
