@@ -15,8 +15,9 @@
 // or a click that played another cell or none, ends the run with exit code 2 and what the program
 // showed.
 #include "application.h"
-#include "board.h"
+#include "board_geometry.h"
 #include "startup.h"
+#include "test_peers.h"
 #include "unit/board_text.h"
 #include "unit1.h"
 #include "unitv2.h"
@@ -145,7 +146,8 @@ bool onScreen(const QWidget *form)
 // The board shows, drawn, ready for a click into a cell.
 bool boardDrawn()
 {
-    return onScreen(Form2) && !Form2->PaintBox1->paintPending() && Form2->cellSize().cx > 0;
+    return onScreen(Form2) && !Form2->PaintBox1->paintPending()
+        && TForm2TestPeer::cellSize(*Form2).cx > 0;
 }
 
 std::string cellName(Cell cell)
@@ -383,7 +385,7 @@ private:
         await(
             "the pointer over " + cellName(cell),
             [this, point] {
-                const TPoint pointer = Form2->pointer();
+                const TPoint pointer = TForm2TestPeer::pointer(*Form2);
                 return boardDrawn() && seenAt(Form2->PaintBox1, point)
                     && QPoint(pointer.X, pointer.Y) == point;
             },
@@ -429,7 +431,7 @@ private:
     [[noreturn]] void fail(const std::string &why) const
     {
         const Game &game = Form2->game();
-        const TPoint pointer = Form2->pointer();
+        const TPoint pointer = TForm2TestPeer::pointer(*Form2);
         std::string text = "click_latency: " + why;
         text += "\n  " + formState("the title screen", Form1);
         text += "\n  " + formState("the board", Form2);

@@ -1,6 +1,6 @@
 // The computer's cost: one evaluation of a mid-game position, and one whole game.
 #include "application.h"
-#include "board.h"
+#include "board_geometry.h"
 #include "startup.h"
 #include "unit/board_text.h"
 #include "unitv2.h"

@@ -40,16 +40,13 @@ public:
     bool PlayCell(Cell cell);
 
     const Game &game() const { return GameState; }
-    // The pointer's last position over the board, as its mouse moves reported it.
-    TPoint pointer() const { return { PointerX, PointerY }; }
-    // The cell size the last paint measured; empty before the first paint.
-    TSize cellSize() const { return { CellWidth, CellHeight }; }
 
 protected:
     void DoShow() override;
 
 private:
-    friend struct TForm2TestPeer; // tests/test_peers.h: a position set up and drawn at once
+    // tests/test_peers.h: a position set up and drawn at once, the pointer and the cell size.
+    friend struct TForm2TestPeer;
 
     void DrawMark(Mark mark, Cell cell);
     // For the screen reader: a cell by its place and mark, and what happened, said aloud.

@@ -23,6 +23,10 @@ struct TFormTestPeer
 
 struct TForm2TestPeer
 {
+    // The pointer's last position over the board, as its mouse moves reported it.
+    static TPoint pointer(const TForm2 &form) { return { form.PointerX, form.PointerY }; }
+    // The cell size the last paint measured; empty before the first paint.
+    static TSize cellSize(const TForm2 &form) { return { form.CellWidth, form.CellHeight }; }
     // A position set up by hand: one mark of either side placed, counted and drawn at once, as
     // the original's PutMark does; false, and nothing drawn, for a taken cell or one off the
     // board. The game goes on from the new position with the same sides.

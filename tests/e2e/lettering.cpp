@@ -219,7 +219,7 @@ std::vector<int> runsAlong(const QImage &image, bool across, int at, QRgb colour
 void printBoard(std::string_view what)
 {
     Form2->PaintBx1Paint(Form2->PaintBox1);
-    const TSize cell = Form2->cellSize();
+    const TSize cell = TForm2TestPeer::cellSize(*Form2);
     if (what == "cell-size") {
         std::printf("%d %d\n", cell.cx, cell.cy);
         return;

@@ -124,7 +124,7 @@ TEST_F(BoardKeys, EachKeyPlaysItsCell)
         SCOPED_TRACE(c.name);
         onBoard([&c] {
             ASSERT_EQ(boardText(), "    X    ");
-            const TPoint pointer = Form2->pointer();
+            const TPoint pointer = TForm2TestPeer::pointer(*Form2);
             if (c.focusOnBoard)
                 focusBoard();
             for (const Key &key : c.keys)
@@ -139,7 +139,7 @@ TEST_F(BoardKeys, EachKeyPlaysItsCell)
                 EXPECT_EQ(Form2->game().MoveNumber(), 4);
                 EXPECT_EQ(Form2->game().board().count(Mark::Cross), 2);
             }
-            EXPECT_EQ(Form2->pointer(), pointer); // keys move no pointer
+            EXPECT_EQ(TForm2TestPeer::pointer(*Form2), pointer); // keys move no pointer
         });
     }
 }

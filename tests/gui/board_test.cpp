@@ -38,7 +38,7 @@ TEST_F(Board, TheFirstPaintSettlesTheSidesAndDrawsFrameGridAndCentreCross)
         EXPECT_EQ(Form2->game().PlayerMark(), Mark::Nought);
         EXPECT_EQ(Form2->game().MoveNumber(), 2);
         EXPECT_EQ(boardText(), "    X    ");
-        EXPECT_EQ(Form2->cellSize(), cell);
+        EXPECT_EQ(TForm2TestPeer::cellSize(*Form2), cell);
         // Drawn at the display's own density: crisp at any pixel ratio.
         const QImage &surface = TPaintBoxTestPeer::surface(*Form2->PaintBox1);
         EXPECT_EQ(surface.devicePixelRatio(), Form2->devicePixelRatioF());
@@ -227,7 +227,7 @@ TEST_F(Board, HoverFocusAndKeysDoNotPaintTheBoard)
             QTest::mouseMove(window, Form2->PaintBox1->mapTo(Form2, QPoint(100, 100)));
             waitUntilPainted();
         }
-        EXPECT_EQ(Form2->pointer().X, 100) << "the moves reached the board";
+        EXPECT_EQ(TForm2TestPeer::pointer(*Form2).X, 100) << "the moves reached the board";
         pressKey(Qt::Key_Tab);
         pressKey(Qt::Key_Tab);
         pressKey(Qt::Key_Right);
@@ -252,7 +252,7 @@ TEST_F(Board, RestoredWithScrollBarsTheBoardKeepsItsSize)
         EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
         EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
         EXPECT_EQ(Form2->PaintBox1->size(), box);
-        EXPECT_EQ(Form2->cellSize(), cell);
+        EXPECT_EQ(TForm2TestPeer::cellSize(*Form2), cell);
 
         const int paints = BoardPaints;
         TForm2TestPeer::putMark(*Form2, Mark::Nought, { 0, 0 });

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "application.h"
-#include "board.h"
+#include "board_geometry.h"
 #include "unit1.h"
 #include "unit3.h"
 #include "unitv2.h"

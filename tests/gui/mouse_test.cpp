@@ -83,7 +83,7 @@ TEST_F(Mouse, TheClickUsesTheLastMouseMove)
 
 TEST_F(Mouse, AClickBeforeTheFirstPaintPlacesNothing)
 {
-    ASSERT_EQ(Form2->cellSize(), TSize {});
+    ASSERT_EQ(TForm2TestPeer::cellSize(*Form2), TSize {});
     moveAndClick(cellPoint(Cell { 0, 1 }));
     EXPECT_EQ(Form2->game().MoveNumber(), 0);
     EXPECT_FALSE(Form2->PlayCell({ 0, 1 }));
@@ -117,18 +117,18 @@ TEST_F(Mouse, ThePointerIsReportedWhereTheBoardAppearsOrScrollsUnderIt)
         })
         .when(boardReady)
         .then([&] {
-            EXPECT_EQ(at(Form2->pointer()), cell21);
+            EXPECT_EQ(at(TForm2TestPeer::pointer(*Form2)), cell21);
             Form2->PaintBox1Click(Form2->PaintBox1);
             EXPECT_EQ(Form2->game().board().at({ 1, 0 }), Mark::Nought) << "under the pointer";
             Form2->showNormal(); // the window moves and shrinks under the pointer
         })
         .then([&] {
             const QPoint pointer = Form2->PaintBox1->mapFromGlobal(QCursor::pos());
-            EXPECT_EQ(at(Form2->pointer()), pointer);
+            EXPECT_EQ(at(TForm2TestPeer::pointer(*Form2)), pointer);
             auto *scroll = Form2->findChild<QScrollArea *>();
             scroll->horizontalScrollBar()->setValue(200);
             scroll->verticalScrollBar()->setValue(100);
-            EXPECT_EQ(at(Form2->pointer()), pointer + QPoint(200, 100));
+            EXPECT_EQ(at(TForm2TestPeer::pointer(*Form2)), pointer + QPoint(200, 100));
         })
         .closeBoardAndTitle()
         .run();

@@ -2,8 +2,6 @@
 // and '_' for an empty cell: "X__ _0_ __X".
 #pragma once
 
-// computer.h brings the model's board.h, which a test's include path could take for the one
-// beside tests/board.h.
 #include "computer.h"
 
 #include <ostream>
