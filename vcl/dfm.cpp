@@ -205,57 +205,62 @@ namespace {
             }
         }
 
+        // A value, by its first character: a string, a number, a set [a, b], a list of strings
+        // ('a' 'b') or an identifier.
         bool readValue(Value &value)
         {
             const char c = next();
-            if (c == '\'' || c == '#') {
-                std::string text;
-                if (!readString(text))
-                    return false;
-                value = std::move(text);
-                return true;
-            }
-            if (c == '-' || c == '$' || std::isdigit(static_cast<unsigned char>(c))) {
-                std::int64_t number = 0;
-                if (!readNumber(number))
-                    return false;
-                value = number;
-                return true;
-            }
-            if (c == '[') {
-                ++m_pos;
-                Set set;
-                while (next() != ']') {
-                    std::string item;
-                    if (!readName(item))
-                        return false;
-                    set.items.push_back(std::move(item));
-                    if (next() == ',')
-                        ++m_pos;
-                }
-                ++m_pos;
-                value = std::move(set);
-                return true;
-            }
-            if (c == '(') {
-                ++m_pos;
-                StringList list;
-                while (next() != ')') {
-                    if (peek() != '\'' && peek() != '#')
-                        return fail("expected a string in the list");
-                    std::string item;
-                    if (!readString(item))
-                        return false;
-                    list.items.push_back(std::move(item));
-                }
-                ++m_pos;
-                value = std::move(list);
-                return true;
-            }
+            if (c == '\'' || c == '#')
+                return readInto<std::string>(value, &Reader::readString);
+            if (c == '-' || c == '$' || std::isdigit(static_cast<unsigned char>(c)))
+                return readInto<std::int64_t>(value, &Reader::readNumber);
+            if (c == '[')
+                return readInto<Set>(value, &Reader::readSet);
+            if (c == '(')
+                return readInto<StringList>(value, &Reader::readStringList);
             Identifier identifier;
             if (!readName(identifier.name))
                 return false;
             value = std::move(identifier);
+            return true;
+        }
+
+        template <typename Kind> bool readInto(Value &value, bool (Reader::*read)(Kind &))
+        {
+            Kind parsed {};
+            if (!(this->*read)(parsed))
+                return false;
+            value = std::move(parsed);
+            return true;
+        }
+
+        bool readSet(Set &set)
+        {
+            ++m_pos;
+            while (next() != ']') {
+                std::string item;
+                if (!readName(item))
+                    return false;
+                set.items.push_back(std::move(item));
+                if (next() == ',')
+                    ++m_pos;
+            }
+            ++m_pos;
+            return true;
+        }
+
+        bool readStringList(StringList &list)
+        {
+            ++m_pos;
+            while (next() != ')') {
+                if (peek() != '\'' && peek() != '#')
+                    return fail("expected a string in the list");
+                std::string item;
+                if (!readString(item))
+                    return false;
+                list.items.push_back(std::move(item));
+            }
+            ++m_pos;
             return true;
         }
 
