@@ -5,19 +5,19 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <source_location>
 
-[[noreturn]] inline void invariantBroken(const char *what, std::source_location where)
+[[noreturn]] inline void invariantBroken(const char *what, const char *file, int line)
 {
-    std::fprintf(
-        stderr, "%s:%u: broken invariant: %s\n", where.file_name(), unsigned(where.line()), what);
+    std::fprintf(stderr, "%s:%d: broken invariant: %s\n", file, line, what);
     std::abort();
 }
 
-// Usable in a constant expression too, where a broken invariant does not compile.
+// Usable in a constant expression too, where a broken invariant does not compile. Where it was
+// called from, by the built-ins both compilers know: Debian's clang 14 cannot build libstdc++'s
+// std::source_location.
 constexpr void checkInvariant(
-    bool holds, const char *what, std::source_location where = std::source_location::current())
+    bool holds, const char *what, const char *file = __builtin_FILE(), int line = __builtin_LINE())
 {
     if (!holds)
-        invariantBroken(what, where);
+        invariantBroken(what, file, line);
 }
