@@ -100,6 +100,8 @@ public:
     // before it is on screen (read together with the key that opened it): it reaches this form
     // once shown.
     void typedAhead(const QKeyEvent &key);
+    // Hands the key to the form's focused control, or to the form where none has the focus.
+    void sendKey(QKeyEvent &key);
     // A key typed into this form once its showing is ending (read together with the input that
     // ended it): it reaches the form that takes keys once the showing is over.
     void typedAsShowingEnds(const QKeyEvent &key);

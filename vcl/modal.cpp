@@ -28,8 +28,7 @@ TModalResult TForm::ShowModal()
     for (const std::unique_ptr<QKeyEvent> &key : std::exchange(m_typedAhead, {})) {
         if (isLeaving())
             break;
-        QWidget *focus = focusWidget();
-        QCoreApplication::sendEvent(focus ? focus : this, key.get());
+        sendKey(*key);
     }
     // As the class library does: handle one batch of events at a time and look at the modal
     // result after each, so the showing ends right after the handler that set it.
@@ -110,6 +109,12 @@ void TForm::typedAhead(const QKeyEvent &key)
         m_typedAhead.emplace_back(key.clone());
 }
 
+void TForm::sendKey(QKeyEvent &key)
+{
+    QWidget *focus = focusWidget();
+    QCoreApplication::sendEvent(focus ? focus : this, &key);
+}
+
 void TForm::typedAsShowingEnds(const QKeyEvent &key)
 {
     if (!isLeaving())
@@ -149,6 +154,5 @@ void TForm::deliverKey(vcl::FormOwner &application, std::shared_ptr<QKeyEvent> k
     TForm *target = modal && !modal->isHidden() ? modal : application.MainForm();
     if (!target)
         return;
-    QWidget *focus = target->focusWidget();
-    QCoreApplication::sendEvent(focus ? focus : target, key.get());
+    target->sendKey(*key);
 }

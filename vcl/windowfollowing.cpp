@@ -6,7 +6,6 @@
 #include "windowsystem.h"
 #include "windowtrace.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -122,8 +121,7 @@ void ShowingFollower::passOn(QKeyEvent &key)
 {
     if (!m_modal || !m_modal->isShowingModal() || m_modal->isLeaving())
         return;
-    QWidget *focus = m_modal->focusWidget();
-    QCoreApplication::sendEvent(focus ? focus : m_modal.data(), &key);
+    m_modal->sendKey(key);
 }
 
 void ShowingFollower::carryOut(Reaction reaction, When when)
