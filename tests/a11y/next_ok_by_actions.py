@@ -4,7 +4,6 @@ stopped meanwhile, as under a heavy load). Each time the board closes and shows 
 the next game; no window is minimized; and in the end one NEXT closes the board."""
 import os
 import signal
-import time
 
 import gi
 
@@ -99,18 +98,11 @@ for game in range(6):
                           lambda: tree.find(app, "table", tree.BOARD))
     tree.wait_for("the next game after NEXT and OK, round %d" % (game + 1),
                   lambda: tree.board(table) == openings[(game + 1) % 2])
-    deadline = time.monotonic() + 1
-    while time.monotonic() < deadline:
-        if len(boards(app)) != 1:
-            tree.fail("%d boards show after round %d" % (len(boards(app)), game + 1))
-        if not none_minimized(app):
-            tree.fail("a window was minimized after round %d" % (game + 1))
-        time.sleep(0.05)
+    tree.holds("one board showing, none minimized, after round %d" % (game + 1),
+               lambda: len(boards(app)) == 1 and none_minimized(app))
 
 tree.press(tree.find(tree.window_of(table), "push button", "NEXT"))
 tree.wait_for("the board closed by one NEXT", lambda: not boards(app))
-time.sleep(1)
-if boards(app):
-    tree.fail("the board showed again after one NEXT")
+tree.holds("the board stays closed after one NEXT", lambda: not boards(app))
 tree.press(tree.find(app, "push button", "Cancel"))
 print("NEXT and OK at once, 6 times: the board showed once each time")

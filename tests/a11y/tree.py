@@ -52,6 +52,16 @@ def wait_for(what, condition, seconds=20):
     fail("waited in vain for " + what)
 
 
+def holds(what, condition, seconds=1):
+    """Checks that condition() stays true for a while, looked at every 50 ms: what the program
+    must not do (show a screen again, minimize one) has no moment to be awaited."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not condition():
+            fail(what)
+        time.sleep(0.05)
+
+
 def application():
     """The program's application object; it appears once the first window shows."""
     pid = int(os.environ["APP_PID"])

@@ -246,12 +246,7 @@ TEST_F(BoardKeys, ADigitRightBehindNextDoesNotReachTheBoard)
             }
         })
         .when([] { return !showing(Form2); })
-        .then([] {
-            // The next game: the person plays crosses, and opens.
-            EXPECT_EQ(Form2->game().ComputerMark(), Mark::Nought);
-            EXPECT_EQ(boardText(), "         ");
-            EXPECT_EQ(Form2->game().MoveNumber(), 1);
-        })
+        .then([] { expectUntouchedNextGame(); })
         .closeTitle()
         .run();
 }

@@ -320,6 +320,13 @@ std::string boardText()
     return text;
 }
 
+void expectUntouchedNextGame()
+{
+    EXPECT_EQ(Form2->game().ComputerMark(), Mark::Nought);
+    EXPECT_EQ(boardText(), "         ");
+    EXPECT_EQ(Form2->game().MoveNumber(), 1);
+}
+
 bool boardReady()
 {
     return showing(Form2) && !Form2->PaintBox1->paintPending() && Form2->game().MoveNumber() >= 1;

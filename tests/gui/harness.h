@@ -153,6 +153,8 @@ inline void PrintTo(TSize size, std::ostream *out)
 }
 
 bool showing(const TForm *form);
+// The game after "NEXT", untouched: the person has the crosses, and nothing is played.
+void expectUntouchedNextGame();
 // The nine cells row by row, as one string.
 std::string boardText();
 // Shown and drawn: the board's paint has run since it was last shown.

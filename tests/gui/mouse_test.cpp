@@ -220,11 +220,7 @@ TEST_F(Mouse, AClickRightBehindNextDoesNotReachTheBoard)
             post(Form2->PaintBox1, QEvent::MouseButtonRelease, cell);
         })
         .when([] { return !showing(Form2); })
-        .then([] {
-            EXPECT_EQ(Form2->game().ComputerMark(), Mark::Nought);
-            EXPECT_EQ(boardText(), "         ");
-            EXPECT_EQ(Form2->game().MoveNumber(), 1);
-        })
+        .then([] { expectUntouchedNextGame(); })
         .closeTitle()
         .run();
 }
