@@ -1,48 +1,75 @@
 // The font set from a font configuration of the program's own (fontconfig).
 #include "fontset.h"
+#include "fonttable.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdlib>
 #include <dirent.h>
 #include <fontconfig/fontconfig.h>
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace vcl {
 
 namespace {
 
-    // The program's own font configuration: the stand-ins' folders, read from the system's
-    // caches where these are up to date, with only the stand-ins' files let in; and DejaVu, which
+    using fonttable::Fallback;
+
+    std::string underFontFolder(std::string_view file)
+    {
+        return std::string(TAVROLI_FONT_DIR "/").append(file);
+    }
+
+    std::string familyElement(std::string_view name)
+    {
+        return std::string("<family>").append(name).append("</family>");
+    }
+
+    // The program's own font configuration: the stand-ins' folders, read from the system's caches
+    // where these are up to date, with only the stand-ins' files let in; and the fallback, which
     // the toolkit's packages bring and which the system falls back to for letters of scripts the
-    // stand-ins lack (typed into the rules text: Armenian, Georgian, Hebrew, ...), in the order
-    // the system's configuration gives each family.
-    constexpr char ownConfiguration[] = R"(<fontconfig>
-  <dir>)" TAVROLI_FONT_DIR R"(/lato</dir>
-  <dir>)" TAVROLI_FONT_DIR R"(/liberation2</dir>
-  <dir>)" TAVROLI_FONT_DIR R"(/dejavu</dir>
-  <cachedir>/var/cache/fontconfig</cachedir>
-  <cachedir prefix="xdg">fontconfig</cachedir>
-  <selectfont>
-<acceptfont>
-  <glob>)" TAVROLI_FONT_DIR R"(/lato/Lato-Black*.ttf</glob>
-  <glob>)" TAVROLI_FONT_DIR R"(/liberation2/LiberationSans-*.ttf</glob>
-  <glob>)" TAVROLI_FONT_DIR R"(/liberation2/LiberationSerif-*.ttf</glob>
-  <glob>)" TAVROLI_FONT_DIR R"(/dejavu/DejaVuSans.ttf</glob>
-  <glob>)" TAVROLI_FONT_DIR R"(/dejavu/DejaVuSans-*.ttf</glob>
-  <glob>)" TAVROLI_FONT_DIR R"(/dejavu/DejaVuSerif.ttf</glob>
-  <glob>)" TAVROLI_FONT_DIR R"(/dejavu/DejaVuSerif-*.ttf</glob>
-</acceptfont>
-<rejectfont><glob>)" TAVROLI_FONT_DIR R"(/*</glob></rejectfont>
-  </selectfont>
-  <alias><family>Lato</family><default><family>DejaVu Sans</family></default></alias>
-  <alias><family>Lato Black</family><default><family>DejaVu Sans</family></default></alias>
-  <alias><family>Liberation Sans</family><default><family>DejaVu Sans</family></default></alias>
-  <alias><family>Liberation Serif</family><default><family>DejaVu Serif</family></default></alias>
-  <alias><family>sans-serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
-  <alias><family>serif</family><prefer><family>DejaVu Serif</family></prefer></alias>
-</fontconfig>)";
+    // stand-ins lack (typed into the rules text: Armenian, Georgian, Hebrew, ...), in the order the
+    // system's configuration gives each family.
+    std::string ownConfiguration()
+    {
+        std::vector<std::string_view> folders = fonttable::standInFolders();
+        for (const Fallback *fallback : fonttable::fallbacks) {
+            const std::string_view folder = fonttable::folderOf(fallback->file);
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+                folders.push_back(folder);
+        }
+        std::string xml = "<fontconfig>\n";
+        for (std::string_view folder : folders)
+            xml += "  <dir>" + underFontFolder(folder) + "</dir>\n";
+        xml += "  <cachedir>/var/cache/fontconfig</cachedir>\n"
+               "  <cachedir prefix=\"xdg\">fontconfig</cachedir>\n"
+               "  <selectfont>\n"
+               "    <acceptfont>\n";
+        const auto accept = [&xml](std::string_view file) {
+            xml += "      <glob>" + underFontFolder(file) + "</glob>\n";
+        };
+        for (std::string_view file : fonttable::standInFiles())
+            accept(file);
+        for (const Fallback *fallback : fonttable::fallbacks) {
+            accept(fallback->file);
+            accept(fonttable::otherFaces(fallback->file));
+        }
+        xml += "    </acceptfont>\n"
+               "    <rejectfont><glob>" TAVROLI_FONT_DIR "/*</glob></rejectfont>\n"
+               "  </selectfont>\n";
+        for (const fonttable::DeclaredFamily &declared : fonttable::declaredFamilies()) {
+            xml += "  <alias>" + familyElement(declared.name) + "<default>"
+                + familyElement(declared.fallback.family) + "</default></alias>\n";
+        }
+        for (const Fallback *fallback : fonttable::fallbacks) {
+            xml += "  <alias>" + familyElement(fallback->generic) + "<prefer>"
+                + familyElement(fallback->family) + "</prefer></alias>\n";
+        }
+        return xml + "</fontconfig>\n";
+    }
 
     // fontconfig keeps the rendering choices a system makes (hinting, antialiasing, subpixel
     // order, LCD filter) in the files numbered 10 and 11 of its configuration folder.
@@ -67,30 +94,31 @@ namespace {
         std::free(entries);
     }
 
-    bool installed(const std::string &file)
+    bool installed(std::string_view file)
     {
-        return access(file.c_str(), R_OK) == 0;
+        return access(underFontFolder(file).c_str(), R_OK) == 0;
     }
 
 } // namespace
 
-bool useOnlyFontFiles(const std::vector<std::string> &files)
+bool useOnlyStandInFonts()
 {
     // A font configuration the user chose stays in force.
     if (!qEnvironmentVariableIsEmpty("FONTCONFIG_FILE")
         || !qEnvironmentVariableIsEmpty("FONTCONFIG_PATH"))
         return false;
-    // The fallback as well: without it letters the stand-ins lack would show as boxes.
-    for (const std::string &file : files) {
+    // The fallback's files as well: without them letters the stand-ins lack would show as boxes.
+    for (std::string_view file : fonttable::standInFiles()) {
         if (!installed(file))
             return false;
     }
-    if (!installed(TAVROLI_FONT_DIR "/dejavu/DejaVuSans.ttf")
-        || !installed(TAVROLI_FONT_DIR "/dejavu/DejaVuSerif.ttf"))
-        return false;
+    for (const Fallback *fallback : fonttable::fallbacks) {
+        if (!installed(fallback->file))
+            return false;
+    }
     FcConfig *config = FcConfigCreate();
     const bool loaded = FcConfigParseAndLoadFromMemory(
-        config, reinterpret_cast<const FcChar8 *>(ownConfiguration), FcTrue);
+        config, reinterpret_cast<const FcChar8 *>(ownConfiguration().c_str()), FcTrue);
     loadRenderingSettings(config);
     // The current configuration holds its own reference from here on.
     const bool current = loaded && FcConfigSetCurrent(config);

@@ -3,7 +3,7 @@
 
 namespace vcl {
 
-bool useOnlyFontFiles(const std::vector<std::string> &)
+bool useOnlyStandInFonts()
 {
     return false;
 }
