@@ -53,6 +53,32 @@ namespace {
             || type == QEvent::KeyPress || type == QEvent::Close;
     }
 
+    const QKeyEvent *keyPress(const QEvent &event)
+    {
+        return event.type() == QEvent::KeyPress ? static_cast<const QKeyEvent *>(&event) : nullptr;
+    }
+
+    // Asked to show modally and not on screen yet: the others are blocked already, and a key
+    // typed ahead into one is the showing form's.
+    void keepForTheShowingForm(TForm &modal, QEvent &event)
+    {
+        if (const QKeyEvent *key = keyPress(event))
+            modal.typedAhead(*key);
+        event.ignore();
+    }
+
+    // Where Qt leaves blocking the others to the program (see TForm::ShowModal), they take nothing
+    // and are not closed. A press on one, or a close, brings the screen that shows to the front, as
+    // a click on the main window does elsewhere: the compositor activates a window on the serial of
+    // a press on the window that has the keyboard, and one that minimized the screen that shows
+    // without a word (mutter) leaves no other way back to it.
+    void refuseWhileBlocked(TForm &form, QEvent &event)
+    {
+        if (reachesFor(event.type()))
+            form.reachedWhileBlocked(keyPress(event));
+        event.ignore();
+    }
+
 } // namespace
 
 FormInputFilter::FormInputFilter(std::function<TForm *()> modalForm)
@@ -70,42 +96,31 @@ bool FormInputFilter::eventFilter(QObject *watched, QEvent *event)
     if (!form)
         return false;
     TForm *modal = m_modalForm();
-    const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
-    if (modal && modal != form && modal->isHidden()) {
-        // Asked to show modally and not on screen yet: the others are blocked already, and a key
-        // typed ahead into one is the showing form's.
-        if (key)
-            modal->typedAhead(*key);
-        event->ignore();
+    return modal && stopsWhileModal(*form, *modal, *event, input);
+}
+
+bool FormInputFilter::stopsWhileModal(TForm &form, TForm &modal, QEvent &event, bool input) const
+{
+    if (&modal != &form && modal.isHidden()) {
+        keepForTheShowingForm(modal, event);
         return true;
     }
     if (!input && !m_blocksWindows)
-        return false;
-    if (modal && modal->isLeaving() && key) {
+        return false; // Qt blocks the others' hovers and closes itself
+    if (const QKeyEvent *key = keyPress(event); key && modal.isLeaving()) {
         // Handed over together with the input that ended a showing: the class library would have
         // left the showing before it read the key, so the key reaches whatever takes keys then.
-        modal->typedAsShowingEnds(*key);
+        modal.typedAsShowingEnds(*key);
         return true;
     }
-    if (modal && modal != form && m_blocksWindows) {
-        // Here Qt does not block the others (see TForm::ShowModal): they take nothing and are not
-        // closed. A press on one, or a close, brings the screen that shows to the front, as a
-        // click on the main window does elsewhere: the compositor activates a window on the
-        // serial of a press on the window that has the keyboard, and one that minimized the
-        // screen that shows without a word (mutter) leaves no other way back to it.
-        if (reachesFor(event->type()))
-            form->reachedWhileBlocked(key);
-        event->ignore();
+    if (&modal != &form && m_blocksWindows) {
+        refuseWhileBlocked(form, event);
         return true;
     }
-    if (!input)
-        return false;
     // While a form is shown modally, the others take no input at all. Events the window system
     // handed over together with the one that ended a showing do not reach the leaving form
     // either.
-    if (modal && (modal != form || modal->isLeaving()))
-        return true;
-    return false;
+    return input && (&modal != &form || modal.isLeaving());
 }
 
 } // namespace vcl

@@ -21,6 +21,10 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether the event stops here while `modal` shows modally; `input` from the person's hands,
+    // or else one of the events Qt blocks with input.
+    bool stopsWhileModal(TForm &form, TForm &modal, QEvent &event, bool input) const;
+
     std::function<TForm *()> m_modalForm;
     bool m_blocksWindows; // Qt leaves blocking the windows to the program (Wayland)
 };
