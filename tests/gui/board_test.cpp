@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
+#include <vector>
 
 namespace {
 
@@ -16,18 +17,62 @@ const QColor brush = layoutColour("Form2", "PaintBox1");
 // The board as the layout sizes it: the paint box, and three cells a side in it.
 const QSize box = layoutBox("Form2", "PaintBox1").size();
 const TSize cell { CellWidth, CellHeight };
+// A probe lies this far into a stroke from the line it is drawn on: the pen is 7 pixels wide.
+constexpr int inStroke = 2;
+// Any size to drag the board's window to, and any distance to scroll the restored board by: the
+// numbers mean nothing to the board.
+const QSize anySize(600, 400);
+const QPoint anyScroll(200, 100);
+
+// A cell's corners as the board draws it, its marks from corner to corner: its right and bottom
+// edges lie on the grid line it shares with the next cell.
+struct CellCorners
+{
+    QPoint topLeft, topRight, bottomLeft, bottomRight;
+
+    QPoint middle() const { return topLeft + QPoint(cell.cx / 2, cell.cy / 2); }
+};
+
+CellCorners corners(Cell c)
+{
+    const int left = c.column * cell.cx;
+    const int top = c.row * cell.cy;
+    const int right = left + cell.cx;
+    const int bottom = top + cell.cy;
+    return { { left, top }, { right, top }, { left, bottom }, { right, bottom } };
+}
+
+// The point of the straight line from `from` to `to` that lies `dx` pixels from `from` across.
+QPoint onLine(QPoint from, QPoint to, int dx)
+{
+    const QPoint d = to - from;
+    const int step = d.x() < 0 ? -dx : dx;
+    return from + QPoint(step, qRound(double(step) * d.y() / d.x()));
+}
+
+// Points on a cross's two strokes: near each of the cell's corners, where they meet, and a quarter
+// of the way along one.
+std::vector<QPoint> onCross(Cell c)
+{
+    constexpr int nearCorner = 4;
+    const CellCorners k = corners(c);
+    return { onLine(k.topLeft, k.bottomRight, nearCorner), k.middle(),
+        onLine(k.bottomRight, k.topLeft, nearCorner), onLine(k.bottomLeft, k.topRight, nearCorner),
+        onLine(k.topRight, k.bottomLeft, nearCorner),
+        onLine(k.topLeft, k.bottomRight, cell.cx / 4) };
+}
 
 // The colour at a point of the board, in logical pixels whatever the display's pixel ratio.
-QColor at(int x, int y)
+QColor at(QPoint point)
 {
     const QImage &surface = TPaintBoxTestPeer::surface(*Form2->PaintBox1);
     const qreal ratio = surface.devicePixelRatio();
-    return surface.pixelColor(int(x * ratio), int(y * ratio));
+    return surface.pixelColor(int(point.x() * ratio), int(point.y() * ratio));
 }
 
-bool empty(int x, int y)
+bool empty(QPoint point)
 {
-    return at(x, y).alpha() == 0;
+    return at(point).alpha() == 0;
 }
 
 TEST_F(Board, TheFirstPaintSettlesTheSidesAndDrawsFrameGridAndCentreCross)
@@ -46,41 +91,43 @@ TEST_F(Board, TheFirstPaintSettlesTheSidesAndDrawsFrameGridAndCentreCross)
         EXPECT_EQ(textOf(Form2->game().scoringTable()[0].pattern), "000");
         EXPECT_EQ(Form2->game().scoringTable()[4].weight, ComputersLine);
 
-        // A frame round the paint box's edges; grid lines to them.
+        // A frame round the paint box's edges; grid lines to them: between the columns at the
+        // cell's width and twice it, between the rows at its height and twice it.
         const int w = cell.cx;
         const int h = cell.cy;
+        const QPoint firstCell = corners({ 0, 0 }).middle();
+        const QPoint lastCell = corners({ 2, 2 }).middle();
+        const int lastX = box.width() - 1;
+        const int lastY = box.height() - 1;
         const struct
         {
-            int x, y;
+            QPoint point;
             QColor colour;
         } pixels[] = {
-            { 2, 100, purple },
-            { 100, 2, purple },
-            { box.width() - 3, 100, purple },
-            { 100, box.height() - 3, purple },
-            { w, 1, purple },
-            { w, 80, purple },
-            { w, 3 * h, purple },
-            { 2 * w, 400, purple },
-            { 1, h, purple },
-            { 100, h, purple },
-            { 3 * w, h, purple },
-            { 600, 2 * h, purple },
-            { 225, 163, green },
-            { 331, 240, green },
-            { 438, 317, green },
-            { 225, 317, green },
-            { 438, 163, green },
-            { 276, 200, green },
+            { { inStroke, firstCell.y() }, purple }, // the frame's left side
+            { { firstCell.x(), inStroke }, purple }, // its top
+            { { box.width() - inStroke, firstCell.y() }, purple }, // its right side
+            { { firstCell.x(), box.height() - inStroke }, purple }, // its bottom
+            { { w, 0 }, purple }, // the line right of the first column, at the top edge
+            { { w, firstCell.y() }, purple },
+            { { w, lastY }, purple }, // at the bottom edge
+            { { 2 * w, lastCell.y() }, purple },
+            { { 0, h }, purple }, // the line below the first row, at the left edge
+            { { firstCell.x(), h }, purple },
+            { { lastX, h }, purple }, // at the right edge
+            { { lastCell.x(), 2 * h }, purple },
         };
         for (const auto &p : pixels) {
-            SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
-            EXPECT_EQ(at(p.x, p.y), p.colour);
+            SCOPED_TRACE(testing::Message() << p.point.x() << "," << p.point.y());
+            EXPECT_EQ(at(p.point), p.colour);
         }
-        // The board's background is not drawn: the screen's yellow shows through.
-        for (const QPoint p :
-            { QPoint(100, 80), QPoint(331, 100), QPoint(550, 400), QPoint(300, 200) })
-            EXPECT_TRUE(empty(p.x(), p.y())) << p.x() << "," << p.y();
+        for (const QPoint p : onCross(Centre))
+            EXPECT_EQ(at(p), green) << "the centre cross at " << p.x() << "," << p.y();
+        // The board's background is not drawn: the screen's yellow shows through. In the empty
+        // cells, and in the centre one between the cross's upper strokes.
+        for (const QPoint p : { firstCell, corners({ 0, 1 }).middle(), lastCell,
+                 corners(Centre).middle() - QPoint(0, h / 4) })
+            EXPECT_TRUE(empty(p)) << p.x() << "," << p.y();
     });
 }
 
@@ -91,12 +138,16 @@ TEST_F(Board, PutMarkDrawsANoughtFilledWithTheBrushAndCountsTheMove)
         ASSERT_TRUE(TForm2TestPeer::putMark(*Form2, Mark::Nought, { 2, 0 }));
         EXPECT_EQ(Form2->game().MoveNumber(), 3);
         EXPECT_EQ(Form2->game().board().at({ 2, 0 }), Mark::Nought);
-        // Inscribed in 0, 320, 221, 480: outlined green, filled with the brush.
-        EXPECT_EQ(at(110, 400), brush);
-        EXPECT_EQ(at(110, 322), green);
-        EXPECT_EQ(at(110, 477), green);
-        EXPECT_EQ(at(219, 400), green);
-        EXPECT_TRUE(empty(20, 340)) << "the corner outside the ellipse";
+        // Inscribed in the cell: outlined green, filled with the brush.
+        const CellCorners nought = corners({ 2, 0 });
+        const QPoint middle = nought.middle();
+        EXPECT_EQ(at(middle), brush);
+        EXPECT_EQ(at({ middle.x(), nought.topLeft.y() + inStroke }), green);
+        EXPECT_EQ(at({ middle.x(), nought.bottomLeft.y() - inStroke }), green);
+        EXPECT_EQ(at({ nought.topRight.x() - inStroke, middle.y() }), green);
+        // A tenth of the way along the cell's diagonal; the ellipse crosses it at about a seventh.
+        const QPoint corner = nought.topLeft + QPoint(cell.cx, cell.cy) / 10;
+        EXPECT_TRUE(empty(corner)) << "the corner outside the ellipse";
 
         const QImage before = TPaintBoxTestPeer::surface(*box);
         EXPECT_FALSE(TForm2TestPeer::putMark(*Form2, Mark::Nought, { 2, 0 }));
@@ -107,10 +158,8 @@ TEST_F(Board, PutMarkDrawsANoughtFilledWithTheBrushAndCountsTheMove)
 
         ASSERT_TRUE(
             TForm2TestPeer::putMark(*Form2, Mark::Cross, { 0, 2 })); // corner to corner of the cell
-        EXPECT_EQ(at(444, 2), green);
-        EXPECT_EQ(at(553, 80), green);
-        EXPECT_EQ(at(660, 157), green);
-        EXPECT_EQ(at(444, 157), green);
+        for (const QPoint p : onCross({ 0, 2 }))
+            EXPECT_EQ(at(p), green) << p.x() << "," << p.y();
         EXPECT_EQ(Form2->game().MoveNumber(), 4);
         EXPECT_EQ(BoardPaints, 1) << "drawing a mark is not a paint";
     });
@@ -130,9 +179,8 @@ TEST_F(Board, WithTheComputerOnNoughtsTheBoardStartsEmpty)
             EXPECT_EQ(Form2->game().MoveNumber(), 1);
             EXPECT_EQ(boardText(), "         ");
             EXPECT_EQ(textOf(Form2->game().scoringTable()[0].pattern), "XXX");
-            EXPECT_EQ(at(cell.cx, 80), purple);
-            const QPoint centre = cellPoint(Centre);
-            EXPECT_TRUE(empty(centre.x(), centre.y())) << "no centre cross";
+            EXPECT_EQ(at({ cell.cx, corners({ 0, 0 }).middle().y() }), purple) << "the grid";
+            EXPECT_TRUE(empty(cellPoint(Centre))) << "no centre cross";
         })
         .closeBoardAndTitle()
         .run();
@@ -151,10 +199,10 @@ TEST_F(Board, WindowActionsKeepTheGameInProgress)
         { "restore", [] { Form2->showNormal(); } },
         { "scroll the restored board",
             [&] {
-                scrollArea()->horizontalScrollBar()->setValue(200);
-                scrollArea()->verticalScrollBar()->setValue(100);
+                scrollArea()->horizontalScrollBar()->setValue(anyScroll.x());
+                scrollArea()->verticalScrollBar()->setValue(anyScroll.y());
             } },
-        { "drag an edge", [] { Form2->resize(600, 400); } },
+        { "drag an edge", [] { Form2->resize(anySize); } },
         { "maximize", [] { Form2->showMaximized(); } },
         { "minimize", [] { Form2->showMinimized(); } },
         { "restore from minimized", [] { Form2->showMaximized(); } },
@@ -183,7 +231,7 @@ TEST_F(Board, WindowActionsKeepTheGameInProgress)
         .then([&] {
             scrollArea()->horizontalScrollBar()->setValue(0);
             scrollArea()->verticalScrollBar()->setValue(0);
-            clickBoard(100, 250); // the game goes on: the person's nought, the computer's reply
+            clickCell({ 1, 0 }); // the game goes on: the person's nought, the computer's reply
             EXPECT_EQ(Form2->game().board().at({ 1, 0 }), Mark::Nought);
             EXPECT_EQ(Form2->game().MoveNumber(), 6);
             EXPECT_EQ(BoardPaints, 1);
@@ -210,9 +258,10 @@ TEST_F(Board, ShowingTheResultRepaintsOnlyInsideTheLabelsBox)
         EXPECT_EQ(label.topLeft(), stored.topLeft() - PaintBoxOffset);
         EXPECT_GT(label.width(), stored.width()) << "the label sized itself to the message";
         // Inside the box the nought is gone; outside it the finished game stays.
-        EXPECT_TRUE(empty(label.left() + 10, label.top() + 10));
-        EXPECT_EQ(at(100, 240), brush);
-        EXPECT_EQ(at(553, 400), green);
+        // Just inside the label's top left corner: where the nought's fill was.
+        EXPECT_TRUE(empty(label.topLeft() + QPoint(10, 10)));
+        EXPECT_EQ(at(corners({ 1, 0 }).middle()), brush) << "the nought";
+        EXPECT_EQ(at(corners({ 2, 2 }).middle()), green) << "the cross";
     });
 }
 
@@ -224,10 +273,11 @@ TEST_F(Board, HoverFocusAndKeysDoNotPaintTheBoard)
             { static_cast<QWidget *>(Form2->BitBtn2), static_cast<QWidget *>(Form2->Button1) }) {
             QTest::mouseMove(window, button->mapTo(Form2, button->rect().center()));
             waitUntilPainted();
-            QTest::mouseMove(window, Form2->PaintBox1->mapTo(Form2, QPoint(100, 100)));
+            QTest::mouseMove(window, inBoardWindow(cellPoint(Cell { 0, 0 })));
             waitUntilPainted();
         }
-        EXPECT_EQ(TForm2TestPeer::pointer(*Form2).X, 100) << "the moves reached the board";
+        EXPECT_EQ(TForm2TestPeer::pointer(*Form2).X, cellPoint(Cell { 0, 0 }).x())
+            << "the moves reached the board";
         pressKey(Qt::Key_Tab);
         pressKey(Qt::Key_Tab);
         pressKey(Qt::Key_Right);
@@ -256,8 +306,8 @@ TEST_F(Board, RestoredWithScrollBarsTheBoardKeepsItsSize)
 
         const int paints = BoardPaints;
         TForm2TestPeer::putMark(*Form2, Mark::Nought, { 0, 0 });
-        scroll->horizontalScrollBar()->setValue(200);
-        scroll->verticalScrollBar()->setValue(100);
+        scroll->horizontalScrollBar()->setValue(anyScroll.x());
+        scroll->verticalScrollBar()->setValue(anyScroll.y());
         waitUntilPainted();
         EXPECT_EQ(BoardPaints, paints) << "scrolling only shows what is drawn";
         EXPECT_EQ(Form2->game().board().at({ 0, 0 }), Mark::Nought);
