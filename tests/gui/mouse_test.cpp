@@ -35,6 +35,14 @@ TEST_F(Mouse, ThePointerPositionMapsToACell)
     const int h = CellHeight;
     const QSize box = layoutBox("Form2", "PaintBox1").size();
     ASSERT_GT(box.height(), 3 * h) << "the bottom edge has pixels left over";
+    // The middles of the first row and column, and of the middle column: the other coordinate of
+    // a point across an edge.
+    const int firstRow = h / 2;
+    const int firstColumn = w / 2;
+    const int middleColumn = w + w / 2;
+    // Far right of the box and far below it: any numbers that far will do.
+    const int farRight = 5000;
+    const int farBelow = 100000;
     const struct
     {
         int x, y;
@@ -43,19 +51,19 @@ TEST_F(Mouse, ThePointerPositionMapsToACell)
         { 0, 0, Cell { 0, 0 } },
         { w - 1, h - 1, Cell { 0, 0 } },
         { w, 0, Cell { 0, 1 } },
-        { 2 * w - 1, 100, Cell { 0, 1 } },
+        { 2 * w - 1, firstRow, Cell { 0, 1 } },
         { 2 * w, 0, Cell { 0, 2 } },
         { 3 * w - 1, h - 1, Cell { 0, 2 } },
         { 0, h, Cell { 1, 0 } },
-        { 300, 2 * h - 1, Cell { 1, 1 } },
-        { 100, 2 * h, Cell { 2, 0 } },
+        { middleColumn, 2 * h - 1, Cell { 1, 1 } },
+        { firstColumn, 2 * h, Cell { 2, 0 } },
         { 3 * w - 1, 3 * h - 1, Cell { 2, 2 } },
-        { 3 * w, 100, {} },
-        { 100, 3 * h, {} },
-        { 100, box.height() - 1, {} },
+        { 3 * w, firstRow, {} },
+        { firstColumn, 3 * h, {} },
+        { firstColumn, box.height() - 1, {} },
         { 3 * w, box.height() - 1, {} },
-        { 5000, 50, {} },
-        { 50, 100000, {} },
+        { farRight, firstRow, {} },
+        { firstColumn, farBelow, {} },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -109,6 +117,7 @@ TEST_F(Mouse, AClickOnAMarkedCellChangesNothing)
 TEST_F(Mouse, ThePointerIsReportedWhereTheBoardAppearsOrScrollsUnderIt)
 {
     const QPoint cell21 = cellPoint(Cell { 1, 0 }); // inside the restored window too
+    const QPoint anyScroll(200, 100); // any distance to scroll the restored board by
     Script()
         .then([&] {
             // The mouse rests where the board will show; the title screen is clicked by keys.
@@ -126,9 +135,9 @@ TEST_F(Mouse, ThePointerIsReportedWhereTheBoardAppearsOrScrollsUnderIt)
             const QPoint pointer = Form2->PaintBox1->mapFromGlobal(QCursor::pos());
             EXPECT_EQ(at(TForm2TestPeer::pointer(*Form2)), pointer);
             auto *scroll = Form2->findChild<QScrollArea *>();
-            scroll->horizontalScrollBar()->setValue(200);
-            scroll->verticalScrollBar()->setValue(100);
-            EXPECT_EQ(at(TForm2TestPeer::pointer(*Form2)), pointer + QPoint(200, 100));
+            scroll->horizontalScrollBar()->setValue(anyScroll.x());
+            scroll->verticalScrollBar()->setValue(anyScroll.y());
+            EXPECT_EQ(at(TForm2TestPeer::pointer(*Form2)), pointer + anyScroll);
         })
         .closeBoardAndTitle()
         .run();
