@@ -25,11 +25,7 @@ std::vector<Reaction> ShowingPolicy::handle(const Happening &happening)
 {
     std::vector<Reaction> out;
     if (happening.kind == Happening::ShowingStarted) {
-        // Where the window manager's events are read, the showing counts once they tell of it:
-        // a notice read before then is of an earlier showing (its own hide, read late).
-        m_state = m_traits.watched ? State::Placing : State::Up;
-        m_shownAgain = m_focusedAgain = m_showingHidden = m_mainFocused = false;
-        m_showingHadKeyboard = false;
+        started();
         return out;
     }
     if (m_state == State::Idle)
@@ -51,13 +47,7 @@ std::vector<Reaction> ShowingPolicy::handle(const Happening &happening)
         shown(showing, out);
         break;
     case Happening::MainStateChanging:
-        // Whatever the state reads now, the window manager is minimizing or restoring the main
-        // window: a screen hidden meanwhile was not hidden alone. Read late, the state may be
-        // back to normal already after a minimize and a restore.
-        if (m_state == State::HiddenAlone) {
-            out.push_back(Reaction::StopHiddenAlone);
-            m_state = State::Up;
-        }
+        mainStateChanging(out);
         break;
     case Happening::Focused:
         focused(showing, out);
@@ -77,6 +67,26 @@ std::vector<Reaction> ShowingPolicy::handle(const Happening &happening)
         break;
     }
     return out;
+}
+
+void ShowingPolicy::started()
+{
+    // Where the window manager's events are read, the showing counts once they tell of it: a
+    // notice read before then is of an earlier showing (its own hide, read late).
+    m_state = m_traits.watched ? State::Placing : State::Up;
+    m_shownAgain = m_focusedAgain = m_showingHidden = m_mainFocused = false;
+    m_showingHadKeyboard = false;
+}
+
+void ShowingPolicy::mainStateChanging(std::vector<Reaction> &out)
+{
+    // Whatever the state reads now, the window manager is minimizing or restoring the main
+    // window: a screen hidden meanwhile was not hidden alone. Read late, the state may be back to
+    // normal already after a minimize and a restore.
+    if (m_state == State::HiddenAlone) {
+        out.push_back(Reaction::StopHiddenAlone);
+        m_state = State::Up;
+    }
 }
 
 void ShowingPolicy::hidden(bool showing, std::vector<Reaction> &out)
@@ -252,87 +262,107 @@ std::vector<SizeReaction> SizePolicy::handle(const SizeHappening &happening)
     std::vector<SizeReaction> out;
     switch (happening.kind) {
     case SizeHappening::Placed:
-        m_size = happening.size;
-        m_maximized = happening.maximized;
-        m_filling = false;
-        m_grown = false;
-        if (!happening.maximized) {
-            m_state = State::Restored;
-        } else if (!m_maximizing) {
-            // Nothing will maximize it: the program does.
-            m_state = State::Given;
-            m_filling = true;
-            out.push_back(SizeReaction::AskWorkArea);
-        } else {
-            m_state = State::Placing;
-            out.push_back(SizeReaction::StartPlacing);
-        }
+        placed(happening, out);
         break;
     case SizeHappening::Resized:
-        m_size = happening.size;
-        m_grown |= m_state == State::Placing
-            && (m_size.width > m_designed.width || m_size.height > m_designed.height);
-        if (m_state == State::Restored && m_fixedBorder && m_size != m_designed) {
-            out.push_back(SizeReaction::StartSettling); // asked for once a drag is over
-        } else if (m_state == State::Given && m_filling) {
-            out.push_back(SizeReaction::StartSettling);
-        }
+        resized(happening.size, out);
         break;
     case SizeHappening::StateChanged:
-        if (happening.maximized == m_maximized)
-            break;
-        m_maximized = happening.maximized;
-        if (m_state == State::Hidden || m_state == State::Placing) {
-            // A state alone does not tell: a window manager may leave the maximized state on a
-            // window it does not maximize (i3 floats it). The size tells.
-            break;
-        }
-        if (happening.maximized) {
-            m_state = State::Given;
-            m_filling = false;
-        } else if (m_state == State::Given && !m_filling) {
-            // Restored by the person: the designed size, which some window managers leave to the
-            // window to ask for (IceWM keeps the maximized size).
-            m_state = State::Restored;
-            if (m_fixedBorder && m_size != m_designed)
-                out.push_back(SizeReaction::StartSettling);
-        }
+        stateChanged(happening.maximized, out);
         break;
     case SizeHappening::TimerEnded:
-        if (m_state == State::Placing) {
-            // Maximized or tiled, the window manager has made it larger than designed, if only
-            // before the person restored it. Never larger, no maximize was granted (a tiling
-            // window manager floats it, a kiosk centres it, the toolkit's own frame took its
-            // part), whatever the state property says.
-            if (!m_grown) {
-                m_state = State::Given;
-                m_filling = true;
-                out.push_back(SizeReaction::AskWorkArea);
-            } else if (happening.maximized) {
-                m_state = State::Given;
-            } else {
-                m_state = State::Restored;
-                if (m_fixedBorder && m_size != m_designed)
-                    out.push_back(SizeReaction::StartSettling);
-            }
-        } else if (m_state == State::Restored && happening.maximized) {
-            m_state = State::Given; // a restore reported for a moment only
-            m_maximized = true;
-        } else if (m_state == State::Restored && m_fixedBorder && m_size != m_designed) {
-            // The window manager may still hold the drag, the pointer held still: ask once it is
-            // over; asked in its middle, the size would be overridden by the drag's next step.
-            out.push_back(happening.pointerHeld ? SizeReaction::StartSettling
-                                                : SizeReaction::AskDesignedSize);
-        } else if (m_state == State::Given && m_filling) {
-            out.push_back(
-                happening.pointerHeld ? SizeReaction::StartSettling : SizeReaction::AskWorkArea);
-        }
+        timerEnded(happening, out);
         break;
     case SizeHappening::Hidden:
         m_state = State::Hidden;
         break;
     }
     return out;
+}
+
+void SizePolicy::placed(const SizeHappening &happening, std::vector<SizeReaction> &out)
+{
+    m_size = happening.size;
+    m_maximized = happening.maximized;
+    m_filling = false;
+    m_grown = false;
+    if (!happening.maximized) {
+        m_state = State::Restored;
+    } else if (!m_maximizing) {
+        // Nothing will maximize it: the program does.
+        m_state = State::Given;
+        m_filling = true;
+        out.push_back(SizeReaction::AskWorkArea);
+    } else {
+        m_state = State::Placing;
+        out.push_back(SizeReaction::StartPlacing);
+    }
+}
+
+void SizePolicy::resized(Size size, std::vector<SizeReaction> &out)
+{
+    m_size = size;
+    m_grown |= m_state == State::Placing
+        && (m_size.width > m_designed.width || m_size.height > m_designed.height);
+    if (m_state == State::Restored && offDesign()) {
+        out.push_back(SizeReaction::StartSettling); // asked for once a drag is over
+    } else if (m_state == State::Given && m_filling) {
+        out.push_back(SizeReaction::StartSettling);
+    }
+}
+
+void SizePolicy::stateChanged(bool maximized, std::vector<SizeReaction> &out)
+{
+    if (maximized == m_maximized)
+        return;
+    m_maximized = maximized;
+    if (m_state == State::Hidden || m_state == State::Placing) {
+        // A state alone does not tell: a window manager may leave the maximized state on a
+        // window it does not maximize (i3 floats it). The size tells.
+        return;
+    }
+    if (maximized) {
+        m_state = State::Given;
+        m_filling = false;
+    } else if (m_state == State::Given && !m_filling) {
+        // Restored by the person: the designed size, which some window managers leave to the
+        // window to ask for (IceWM keeps the maximized size).
+        m_state = State::Restored;
+        if (offDesign())
+            out.push_back(SizeReaction::StartSettling);
+    }
+}
+
+void SizePolicy::timerEnded(const SizeHappening &happening, std::vector<SizeReaction> &out)
+{
+    if (m_state == State::Placing) {
+        // Maximized or tiled, the window manager has made it larger than designed, if only
+        // before the person restored it. Never larger, no maximize was granted (a tiling
+        // window manager floats it, a kiosk centres it, the toolkit's own frame took its
+        // part), whatever the state property says.
+        if (!m_grown) {
+            m_state = State::Given;
+            m_filling = true;
+            out.push_back(SizeReaction::AskWorkArea);
+        } else if (happening.maximized) {
+            m_state = State::Given;
+        } else {
+            m_state = State::Restored;
+            if (offDesign())
+                out.push_back(SizeReaction::StartSettling);
+        }
+    } else if (m_state == State::Restored && happening.maximized) {
+        m_state = State::Given; // a restore reported for a moment only
+        m_maximized = true;
+    } else if (m_state == State::Restored && offDesign()) {
+        // The window manager may still hold the drag, the pointer held still: ask once it is
+        // over; asked in its middle, the size would be overridden by the drag's next step.
+        out.push_back(
+            happening.pointerHeld ? SizeReaction::StartSettling : SizeReaction::AskDesignedSize);
+    } else if (m_state == State::Given && m_filling) {
+        out.push_back(
+            happening.pointerHeld ? SizeReaction::StartSettling : SizeReaction::AskWorkArea);
+    }
 }
 
 } // namespace vcl::windows

@@ -94,6 +94,8 @@ public:
 
 private:
     // What each happening comes to, the showing screen's or the main window's.
+    void started();
+    void mainStateChanging(std::vector<Reaction> &out);
     void hidden(bool showing, std::vector<Reaction> &out);
     void shown(bool showing, std::vector<Reaction> &out);
     void focused(bool showing, std::vector<Reaction> &out);
@@ -177,6 +179,14 @@ public:
     static const char *name(State state);
 
 private:
+    // What each happening comes to.
+    void placed(const SizeHappening &happening, std::vector<SizeReaction> &out);
+    void resized(Size size, std::vector<SizeReaction> &out);
+    void stateChanged(bool maximized, std::vector<SizeReaction> &out);
+    void timerEnded(const SizeHappening &happening, std::vector<SizeReaction> &out);
+    // A window of fixed border off its designed size is set back to it, once no drag holds it.
+    bool offDesign() const { return m_fixedBorder && m_size != m_designed; }
+
     Size m_designed;
     bool m_fixedBorder;
     bool m_maximizing;

@@ -129,32 +129,42 @@ std::optional<XNotice> XNotice::parse(std::string_view line)
 XDecoder::Decoded XDecoder::decode(const XNotice &notice)
 {
     Decoded out;
-    const auto happen = [&](Happening::Kind kind, Role role) {
-        out.happenings.push_back({ kind, role });
-    };
-    switch (notice.kind) {
-    case XNotice::Showed:
-        m_showing = true;
-        m_shownAt = notice.sequence;
-        m_showingUnmapped = false;
-        happen(Happening::ShowingStarted, Role::Showing);
-        return out;
-    case XNotice::Hid:
-        m_showing = false;
-        happen(Happening::ShowingEnded, Role::Showing);
-        return out;
-    case XNotice::TimerEnded:
-        out.happenings.push_back({ Happening::TimerEnded, Role::Main, notice.timer });
-        return out;
-    default:
-        break;
-    }
-    if (!m_showing)
+    if (decodeOwn(notice, out) || !m_showing)
         return out;
     // Sent before the program showed the screen: an earlier showing's (its own hide), not the
     // window manager's doing to this one.
     if (notice.role == Role::Showing && before(notice.sequence, m_shownAt))
         return out;
+    decodeDuringShowing(notice, out);
+    return out;
+}
+
+bool XDecoder::decodeOwn(const XNotice &notice, Decoded &out)
+{
+    switch (notice.kind) {
+    case XNotice::Showed:
+        m_showing = true;
+        m_shownAt = notice.sequence;
+        m_showingUnmapped = false;
+        out.happenings.push_back({ Happening::ShowingStarted, Role::Showing });
+        return true;
+    case XNotice::Hid:
+        m_showing = false;
+        out.happenings.push_back({ Happening::ShowingEnded, Role::Showing });
+        return true;
+    case XNotice::TimerEnded:
+        out.happenings.push_back({ Happening::TimerEnded, Role::Main, notice.timer });
+        return true;
+    default:
+        return false;
+    }
+}
+
+void XDecoder::decodeDuringShowing(const XNotice &notice, Decoded &out)
+{
+    const auto happen = [&](Happening::Kind kind, Role role) {
+        out.happenings.push_back({ kind, role });
+    };
     const bool main = notice.role == Role::Main;
     bool &unmapped = main ? m_mainUnmapped : m_showingUnmapped;
     switch (notice.kind) {
@@ -193,7 +203,6 @@ XDecoder::Decoded XDecoder::decode(const XNotice &notice)
     default:
         break;
     }
-    return out;
 }
 
 } // namespace vcl::windows

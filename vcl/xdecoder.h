@@ -62,6 +62,11 @@ public:
     Decoded decode(const XNotice &notice);
 
 private:
+    // The program's own doings (its showing, its timers); false for any other notice.
+    bool decodeOwn(const XNotice &notice, Decoded &out);
+    // What the window manager or the person did to one of the windows during a showing.
+    void decodeDuringShowing(const XNotice &notice, Decoded &out);
+
     bool showing() const { return m_showing; }
     bool m_showing = false;
     std::uint16_t m_shownAt = 0;
