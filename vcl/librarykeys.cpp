@@ -49,6 +49,45 @@ namespace {
         return letterAtKey(key.nativeScanCode());
     }
 
+    // Enter presses the focused button, else the screen's default one; a text that takes new
+    // lines and the board keep it.
+    Decision enterKey(const TForm &form, QWidget *focus, Qt::KeyboardModifiers modifiers)
+    {
+        if (modifiers)
+            return { true, nullptr }; // Enter acts only with Shift, Ctrl and Alt up
+        if (auto *button = dynamic_cast<TButton *>(focus))
+            return { true, button };
+        if (auto *memo = dynamic_cast<TMemo *>(focus); memo && memo->WantReturns)
+            return {}; // a new line in the text
+        if (isBoard(focus))
+            return {}; // the board plays its cursor cell
+        return { true, form.defaultButton() };
+    }
+
+    Decision escapeKey(const TForm &form, QWidget *focus, Qt::KeyboardModifiers modifiers)
+    {
+        if (modifiers || takesTypedCharacters(focus))
+            return { true, nullptr }; // the text keeps Esc and does nothing with it
+        return { true, form.cancelButton() };
+    }
+
+    // A letter or digit presses the button it is the access key of: with Alt, or alone where
+    // the focus takes no typed characters.
+    Decision accessKey(
+        const TForm &form, QWidget *focus, const QKeyEvent &key, Qt::KeyboardModifiers modifiers)
+    {
+        const QChar letter = keyLetter(key);
+        if (letter.isNull())
+            return {};
+        const bool withAlt = modifiers == Qt::AltModifier;
+        const bool alone = (modifiers & ~Qt::ShiftModifier) == 0 && !takesTypedCharacters(focus);
+        if (!withAlt && !alone)
+            return {};
+        if (TButton *button = buttonWithAccelerator(form, letter))
+            return { true, button };
+        return {};
+    }
+
     Decision decide(const TForm &form, QWidget *focus, const QKeyEvent &key)
     {
         const Qt::KeyboardModifiers modifiers
@@ -56,19 +95,9 @@ namespace {
         switch (key.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (modifiers)
-                return { true, nullptr }; // Enter acts only with Shift, Ctrl and Alt up
-            if (auto *button = dynamic_cast<TButton *>(focus))
-                return { true, button };
-            if (auto *memo = dynamic_cast<TMemo *>(focus); memo && memo->WantReturns)
-                return {}; // a new line in the text
-            if (isBoard(focus))
-                return {}; // the board plays its cursor cell
-            return { true, form.defaultButton() };
+            return enterKey(form, focus, modifiers);
         case Qt::Key_Escape:
-            if (modifiers || takesTypedCharacters(focus))
-                return { true, nullptr }; // the text keeps Esc and does nothing with it
-            return { true, form.cancelButton() };
+            return escapeKey(form, focus, modifiers);
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_Left:
@@ -85,21 +114,8 @@ namespace {
                 return {};
             return { true, nullptr };
         default:
-            break;
+            return accessKey(form, focus, key, modifiers);
         }
-        const QChar letter = keyLetter(key);
-        if (letter.isNull())
-            return {};
-        if (modifiers == Qt::AltModifier) {
-            if (TButton *button = buttonWithAccelerator(form, letter))
-                return { true, button };
-            return {};
-        }
-        if ((modifiers & ~Qt::ShiftModifier) == 0 && !takesTypedCharacters(focus)) {
-            if (TButton *button = buttonWithAccelerator(form, letter))
-                return { true, button };
-        }
-        return {};
     }
 
 } // namespace
