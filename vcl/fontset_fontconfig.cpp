@@ -107,11 +107,11 @@ bool useOnlyStandInFonts()
     if (!qEnvironmentVariableIsEmpty("FONTCONFIG_FILE")
         || !qEnvironmentVariableIsEmpty("FONTCONFIG_PATH"))
         return false;
-    // The fallback's files as well: without them letters the stand-ins lack would show as boxes.
     for (std::string_view file : fonttable::standInFiles()) {
         if (!installed(file))
             return false;
     }
+    // The fallback's files as well: without them letters the stand-ins lack would show as boxes.
     for (const Fallback *fallback : fonttable::fallbacks) {
         if (!installed(fallback->file))
             return false;

@@ -147,13 +147,13 @@ constexpr std::vector<DeclaredFamily> declaredFamilies()
 
 namespace check {
 
-    // A font file below a folder of its own; the folders and the fallback's other faces are
-    // read from these names.
+    // A font file in a folder of its own below the font folder; the folders and the fallback's
+    // other faces are read from these names.
     constexpr bool isFontFile(std::string_view file)
     {
         const std::size_t slash = file.rfind('/');
-        return slash != std::string_view::npos && slash > 0 && file.ends_with(".ttf")
-            && file.size() > slash + 1 + 4;
+        return slash != std::string_view::npos && slash > 0 && !file.starts_with('/')
+            && file.ends_with(".ttf") && file.size() > slash + 1 + 4;
     }
 
     // Written into a font configuration as they are: nothing there may read as markup.
@@ -166,8 +166,7 @@ namespace check {
     {
         return std::ranges::all_of(standIns, [](const StandIn &standIn) {
             return std::ranges::all_of(standIn.faces, [](const Face &face) {
-                return isFontFile(face.file) && !face.file.starts_with('/')
-                    && isPlainText(face.family.name)
+                return isFontFile(face.file) && isPlainText(face.family.name)
                     && (face.family.wider.empty() || isPlainText(face.family.wider));
             });
         });
@@ -176,8 +175,8 @@ namespace check {
     constexpr bool fallbacksAreFiles()
     {
         return std::ranges::all_of(fallbacks, [](const Fallback *fallback) {
-            return isFontFile(fallback->file) && !fallback->file.starts_with('/')
-                && isPlainText(fallback->family) && isPlainText(fallback->generic);
+            return isFontFile(fallback->file) && isPlainText(fallback->family)
+                && isPlainText(fallback->generic);
         });
     }
 
