@@ -49,6 +49,8 @@ WM=${WM:-openbox}
 # run side by side, and the waits compare scratch screenshots of the test's own screen.
 ARTIFACTS=${ARTIFACTS:-$PWD/artifacts/$WM.${TEST_NAME:-e2e}}
 mkdir -p "$ARTIFACTS"
+# The window trace start_app has the program append to holds this run's starts only.
+rm -f "$ARTIFACTS"/*-window.trace
 session=$(mktemp -d)
 export HOME=$session/home XDG_RUNTIME_DIR=$session/runtime XDG_CONFIG_HOME=$session/config \
     XDG_CACHE_HOME=$session/cache XDG_DATA_HOME=$session/data
@@ -368,7 +370,9 @@ wm_settled() {
 
 # RUNNER, if set, is a command the binary is started under (valgrind, ...).
 start_app() {
-    ${RUNNER:-} "$APP" >"$ARTIFACTS/${TEST_NAME:-e2e}.log" 2>&1 &
+    # What the window policy is told goes beside the log, so that a failure can be read from it.
+    TAVROLI_WINDOW_TRACE=${TAVROLI_WINDOW_TRACE:-$ARTIFACTS/${TEST_NAME:-e2e}-window.trace} \
+        ${RUNNER:-} "$APP" >"$ARTIFACTS/${TEST_NAME:-e2e}.log" 2>&1 &
     app_pid=$!
 }
 
