@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a clean copy of the source, as a distribution would, checks it
 # with lintian and hardening-check, checks its files, then starts the packaged binary in Xvfb.
+# Last, builds it again from a copy at another path, in another time zone and under another
+# umask, and checks that every file of the package is the same, byte for byte.
 #   ./check_package.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$(cd "$1" && pwd -P)
@@ -8,26 +10,35 @@ app_id=io.github.tavroli.Bushema
 TEST_NAME=package
 # shellcheck source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
+# shellcheck source=../install/installed_files.sh
+source "$(dirname "$0")/../install/installed_files.sh"
 work=$(mktemp -d)
 trap 'cleanup; rm -rf "$work"' EXIT
 
 # The copy: what git tracks or would track, as it is in the work tree, without the build folders.
 # Without git (a release tarball): everything but the build folders.
-copy=$work/tavroli-bushema
-mkdir "$copy"
-if [[ $(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null) == "$source_dir" ]]; then
-    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
-        tar --null --files-from=- --ignore-failed-read -cf -) | tar -xf - -C "$copy"
-else
-    tar -C "$source_dir" --exclude='./build*' --exclude='./obj-*' -cf - . | tar -xf - -C "$copy"
-fi
+copy_source() {
+    mkdir -p "$1"
+    if [[ $(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null) == "$source_dir" ]]; then
+        (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
+            tar --null --files-from=- --ignore-failed-read -cf -) | tar -xf - -C "$1"
+    else
+        tar -C "$source_dir" --exclude='./build*' --exclude='./obj-*' -cf - . | tar -xf - -C "$1"
+    fi
+}
 
-log=$ARTIFACTS/package-build.log
-if ! (cd "$copy" && DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc -b) \
-    >"$log" 2>&1; then
-    tail -n 40 "$log" >&2
-    fail "dpkg-buildpackage failed (the whole log: $log)"
-fi
+# dpkg-buildpackage in the copy at $1, with the DEB_BUILD_OPTIONS given as $2; its log is $3.
+build_package() {
+    if ! (cd "$1" && DEB_BUILD_OPTIONS="$2 parallel=$(nproc)" dpkg-buildpackage -us -uc -b) \
+        >"$3" 2>&1; then
+        tail -n 40 "$3" >&2
+        fail "dpkg-buildpackage in $1 failed (the whole log: $3)"
+    fi
+}
+
+copy=$work/tavroli-bushema
+copy_source "$copy"
+build_package "$copy" "" "$ARTIFACTS/package-build.log"
 arch=$(dpkg --print-architecture)
 deb=$(echo "$work"/tavroli-bushema_*_"$arch".deb)
 [[ -f $deb ]] || fail "no package was built"
@@ -42,13 +53,11 @@ fi
 
 dpkg-deb -x "$deb" "$work/root"
 binary=$work/root/usr/games/tavroli-bushema
-for file in usr/games/tavroli-bushema usr/share/man/man6/tavroli-bushema.6.gz \
-    usr/share/doc/tavroli-bushema/copyright usr/share/applications/$app_id.desktop \
-    usr/share/metainfo/$app_id.metainfo.xml usr/share/icons/hicolor/scalable/apps/$app_id.svg \
-    usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$app_id.png \
-    usr/share/tavroli-bushema/translations/tavroli-bushema_en.qm; do
+while IFS= read -r file; do
     [[ -f $work/root/$file ]] || fail "$file is not in the package"
-done
+done < <(installed_files usr games "$source_dir"
+    echo usr/share/man/man6/tavroli-bushema.6.gz
+    echo usr/share/doc/tavroli-bushema/copyright)
 for icon in "$work"/root/usr/share/icons/hicolor/*x*/apps/"$app_id".png; do
     size=$(basename "$(dirname "$(dirname "$icon")")")
     [[ $(identify -format %wx%h "$icon") == "$size" ]] || fail "the $size icon is not $size"
@@ -70,6 +79,12 @@ done
 # apt resolves its dependencies (a simulated install changes nothing on the machine).
 apt-get install -s "$deb" >/dev/null || fail "apt cannot install the package"
 
+# The man page is dated by the changelog's last entry, which the build reads as SOURCE_DATE_EPOCH,
+# not by the day it was built.
+changed=$(date -u -d "@$(cd "$copy" && dpkg-parsechangelog -S Timestamp)" +%F)
+man_date=$(zcat "$work/root/usr/share/man/man6/tavroli-bushema.6.gz" | sed -n 's/^\.TH "[^"]*" "6" "\([^"]*\)".*/\1/p')
+[[ $man_date == "$changed" ]] || fail "the man page is dated ${man_date:-nothing}, the changelog $changed"
+
 version=$(dpkg-deb -f "$deb" Version)
 [[ $("$binary" --version) == "tavroli-bushema $version" ]] ||
     fail "the binary says $("$binary" --version), the package is $version"
@@ -89,4 +104,13 @@ for size in 32 64 128; do
 done
 xdotool key Escape
 expect_exit "$ExitNormally"
+
+# The same source at another path, built minutes later, in a time zone 14 hours ahead and under a
+# looser umask, and without its tests (nocheck), which change nothing that is installed. The second
+# build's packages land beside its copy, away from the first's.
+again=$work/again/a/longer/path/tavroli-bushema
+copy_source "$again"
+(umask 0002 && TZ=Pacific/Kiritimati build_package "$again" nocheck "$ARTIFACTS/package-build-again.log")
+"$(dirname "$0")/compare_packages.sh" "$deb" "$(echo "$(dirname "$again")"/tavroli-bushema_*_"$arch".deb)" ||
+    fail "two builds of the package differ (the second build's log: $ARTIFACTS/package-build-again.log)"
 echo "ok: package"
