@@ -114,6 +114,20 @@ QString translate(const char *context, const char *source, const char *disambigu
     return QCoreApplication::translate(context, source, disambiguation);
 }
 
+QString fromAnsi(std::string_view text)
+{
+    if (!translationLoaded)
+        return fromWindows1251(text);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+AnsiString toAnsi(const QString &text)
+{
+    if (!translationLoaded)
+        return toWindows1251(text);
+    return text.toStdString();
+}
+
 AnsiString arg(std::string_view text, std::initializer_list<std::string_view> arguments)
 {
     AnsiString filled;

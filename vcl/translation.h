@@ -66,12 +66,19 @@ bool translating();
 // know it, and `disambiguation` tells apart equal texts of one context.
 QString translate(const char *context, const char *source, const char *disambiguation = nullptr);
 
+// The code page of the program's own texts (AnsiString): Windows-1251, the original's, and UTF-8
+// while a translation is loaded, so that the texts the program puts together in another language
+// keep every letter (é, ß, ł, ї). The stored layouts stay in Windows-1251 whatever is loaded.
+QString fromAnsi(std::string_view text);
+// Under Windows-1251, characters it lacks become '?'.
+AnsiString toAnsi(const QString &text);
+
 // A marked text in the person's language, in the program's code page.
 template <std::size_t N> AnsiString tr(const Translatable<N> &text)
 {
     if (!translating())
         return AnsiString(std::string_view(text.text));
-    return toWindows1251(translate(text.context, text.source));
+    return toAnsi(translate(text.context, text.source));
 }
 
 // The text with its place markers %1 to %9 filled with the arguments, as a translation places
