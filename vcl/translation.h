@@ -49,14 +49,15 @@ struct LocaleSettings
 // The name of the translation to load ("en", "pt_BR"), or nothing for Russian, the texts as they
 // are written. The languages are tried as gettext tries them: those of LANGUAGE in their order,
 // then the locale's own (LC_ALL, else LC_MESSAGES, else LANG), each by its full name and then by
-// its language alone; the first that has a translation wins, and Russian wins where it comes
-// first. The C and POSIX locales are Russian whatever LANGUAGE says, as gettext ignores it there.
+// its language alone (Portuguese also by Brazil's); the first that has a translation wins, and
+// Russian wins where it comes first. Where none has one, English. The C and POSIX locales are
+// Russian whatever LANGUAGE says, as gettext ignores it there.
 std::optional<std::string> chooseTranslation(
     const LocaleSettings &settings, const std::function<bool(const std::string &name)> &exists);
 
 // Loads the translation that the environment's locale asks for: "PREFIX_NAME.qm" in the folder
-// given relative to the program's binary. Where none matches, no more than a few file names are
-// looked up, and none under the C locale or a Russian one.
+// given relative to the program's binary. No more than a few file names are looked up, and none
+// under the C locale or a Russian one.
 void loadTranslation(std::string_view folder, std::string_view prefix);
 
 // A translation is loaded: texts are looked up.
