@@ -13,7 +13,14 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTranslator>
+#include <ostream>
 #include <set>
+
+// Texts in a failure's message as they read, not as their UTF-16 code units.
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
