@@ -142,7 +142,8 @@ und Umschalt+Tab bewegen den Fokus. Auf dem Startbildschirm
 diese Regeln. Auf dem Spielfeld setzen die Ziffern 1-9 ein Zeichen
 wie auf dem Ziffernblock: 7 8 9 ist die obere Reihe. Tab nach
 NEXT bringt den Fokus auf das Spielfeld: Die Pfeiltasten bewegen
-den Rahmen, Leertaste und Enter setzen ins umrahmte Feld.
+den Rahmen, Leertaste und Enter setzen ein Zeichen in das Feld
+im Rahmen.
 
      Beenden. Cancel auf dem Startbildschirm oder Schließen seines
 Fensters: Code 0. Cancel auf dem Spielfeld: Code 2. Cancel hier:
@@ -157,7 +158,7 @@ nichts von einem Start zum nächsten. Die Zufallszüge des
 Computers wiederholen sich bei jedem Start.
 
      Der Computer spielt so, dass kein Mensch eine Reihe vollenden
-kann: Jedes Spiel endet mit seinem Sieg oder unentschieden.
+kann: Jedes Spiel endet mit seinem Sieg oder einem Unentschieden.
 Versuchen Sie, so oft wie möglich ein Unentschieden zu erreichen.
 
      Viel Glück!
