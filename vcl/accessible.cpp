@@ -1,6 +1,6 @@
 #include "accessible.h"
 
-#include "cp1251.h"
+#include "translation.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -61,7 +61,7 @@ void announce(QWidget *window, std::string_view text)
         notice = new Announcement(window);
     // The screen reader reads a notification when it appears: the text changes, then the
     // notification leaves and comes back.
-    notice->setAccessibleName(fromWindows1251(text));
+    notice->setAccessibleName(fromAnsi(text));
     notice->hide();
     notice->show();
 }

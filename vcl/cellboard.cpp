@@ -1,7 +1,7 @@
 #include "cellboard.h"
 
-#include "cp1251.h"
 #include "graphics.h"
+#include "translation.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -74,7 +74,7 @@ namespace {
         {
             if (t != QAccessible::Name || !isValid())
                 return {};
-            return fromWindows1251(m_board->cells().Describe(m_row, m_column));
+            return fromAnsi(m_board->cells().Describe(m_row, m_column));
         }
         void setText(QAccessible::Text, const QString &) override { }
         QRect rect() const override
@@ -153,7 +153,7 @@ namespace {
         QString text(QAccessible::Text t) const override
         {
             if (t == QAccessible::Name)
-                return m_board ? fromWindows1251(m_board->cells().Name) : QString();
+                return m_board ? fromAnsi(m_board->cells().Name) : QString();
             return QAccessibleWidget::text(t);
         }
         int childCount() const override { return rowCount() * columnCount(); }

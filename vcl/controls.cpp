@@ -1,8 +1,8 @@
 #include "controls.h"
 
 #include "check.h"
-#include "cp1251.h"
 #include "glyphs.h"
+#include "translation.h"
 
 #include <QCursor>
 #include <QFontMetrics>
@@ -28,12 +28,12 @@ TLabel::TLabel(QWidget *parent)
 
 AnsiString TLabel::Caption() const
 {
-    return vcl::toWindows1251(text());
+    return vcl::toAnsi(text());
 }
 
 void TLabel::SetCaption(std::string_view caption)
 {
-    const QString decoded = vcl::fromWindows1251(caption);
+    const QString decoded = vcl::fromAnsi(caption);
     setText(decoded);
     if (AutoSize) {
         const QFontMetrics metrics(font());

@@ -36,6 +36,18 @@ namespace {
         return names;
     }
 
+    // A language whose one translation is written for one of its territories, which serves the
+    // others too: Brazil's Portuguese for Portugal's.
+    struct SharedTranslation
+    {
+        std::string_view language;
+        std::string_view translation;
+    };
+    constexpr SharedTranslation SharedTranslations[] = { { "pt", "pt_BR" } };
+
+    // The language of a person none of whose languages has a translation.
+    const std::string FallbackTranslation = "en";
+
     bool isC(std::string_view locale)
     {
         return locale == "C" || locale == "POSIX" || locale.substr(0, 2) == "C.";
@@ -66,14 +78,21 @@ std::optional<std::string> chooseTranslation(
     }
     languages.push_back(locale);
     for (const std::string_view language : languages) {
-        const std::vector<std::string> names = namesOf(language);
+        std::vector<std::string> names = namesOf(language);
         if (names.back() == "ru")
             return std::nullopt; // the texts' own language
+        for (const SharedTranslation &shared : SharedTranslations) {
+            if (names.back() == shared.language)
+                names.emplace_back(shared.translation);
+        }
         for (const std::string &name : names) {
             if (exists(name))
                 return name;
         }
     }
+    // Far more people read English than Russian among those whose language the program lacks.
+    if (exists(FallbackTranslation))
+        return FallbackTranslation;
     return std::nullopt;
 }
 
@@ -112,6 +131,20 @@ QString translate(const char *context, const char *source, const char *disambigu
     if (!translationLoaded)
         return QString::fromUtf8(source);
     return QCoreApplication::translate(context, source, disambiguation);
+}
+
+QString fromAnsi(std::string_view text)
+{
+    if (!translationLoaded)
+        return fromWindows1251(text);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+AnsiString toAnsi(const QString &text)
+{
+    if (!translationLoaded)
+        return toWindows1251(text);
+    return text.toStdString();
 }
 
 AnsiString arg(std::string_view text, std::initializer_list<std::string_view> arguments)

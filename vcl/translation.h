@@ -49,14 +49,15 @@ struct LocaleSettings
 // The name of the translation to load ("en", "pt_BR"), or nothing for Russian, the texts as they
 // are written. The languages are tried as gettext tries them: those of LANGUAGE in their order,
 // then the locale's own (LC_ALL, else LC_MESSAGES, else LANG), each by its full name and then by
-// its language alone; the first that has a translation wins, and Russian wins where it comes
-// first. The C and POSIX locales are Russian whatever LANGUAGE says, as gettext ignores it there.
+// its language alone (Portuguese also by Brazil's); the first that has a translation wins, and
+// Russian wins where it comes first. Where none has one, English. The C and POSIX locales are
+// Russian whatever LANGUAGE says, as gettext ignores it there.
 std::optional<std::string> chooseTranslation(
     const LocaleSettings &settings, const std::function<bool(const std::string &name)> &exists);
 
 // Loads the translation that the environment's locale asks for: "PREFIX_NAME.qm" in the folder
-// given relative to the program's binary. Where none matches, no more than a few file names are
-// looked up, and none under the C locale or a Russian one.
+// given relative to the program's binary. No more than a few file names are looked up, and none
+// under the C locale or a Russian one.
 void loadTranslation(std::string_view folder, std::string_view prefix);
 
 // A translation is loaded: texts are looked up.
@@ -66,12 +67,19 @@ bool translating();
 // know it, and `disambiguation` tells apart equal texts of one context.
 QString translate(const char *context, const char *source, const char *disambiguation = nullptr);
 
+// The code page of the program's own texts (AnsiString): Windows-1251, the original's, and UTF-8
+// while a translation is loaded, so that the texts the program puts together in another language
+// keep every letter (é, ß, ł, ї). The stored layouts stay in Windows-1251 whatever is loaded.
+QString fromAnsi(std::string_view text);
+// Under Windows-1251, characters it lacks become '?'.
+AnsiString toAnsi(const QString &text);
+
 // A marked text in the person's language, in the program's code page.
 template <std::size_t N> AnsiString tr(const Translatable<N> &text)
 {
     if (!translating())
         return AnsiString(std::string_view(text.text));
-    return toWindows1251(translate(text.context, text.source));
+    return toAnsi(translate(text.context, text.source));
 }
 
 // The text with its place markers %1 to %9 filled with the arguments, as a translation places

@@ -6,26 +6,48 @@ import time
 
 import pyatspi
 
-# The words the program says, in the language the locale gives it: English under an English one,
-# else the Russian it is written in.
-ENGLISH = re.match(r"en(_|$)", os.environ.get("LC_ALL") or os.environ.get("LC_MESSAGES")
-                   or os.environ.get("LANG") or "") is not None
-if ENGLISH:
-    CELL = re.compile(r"^Row ([1-3]), column ([1-3]): (empty|cross|nought)$")
-    MARKS = {"empty": " ", "cross": "X", "nought": "0"}
-    REPLY = re.compile(r"Computer: (cross|nought), row ([1-3]), column ([1-3])")
-    WON, LOST, DRAW = "CONGRATULATIONS, YOU WIN!!!", "SORRY, I HAVE WON!", "DRAW!"
-    BOARD = "Game board"
-    OPENING = ("Computer: cross, row 2, column 2", "Your mark: nought")
-    KEYS = "Keys."
-else:
-    CELL = re.compile(r"^Строка ([1-3]), столбец ([1-3]): (пусто|крестик|нолик)$")
-    MARKS = {"пусто": " ", "крестик": "X", "нолик": "0"}
-    REPLY = re.compile(r"Компьютер: (крестик|нолик), строка ([1-3]), столбец ([1-3])")
-    WON, LOST, DRAW = "ПОЗДРАВЛЯЮ, ВЫ ВЫИГРАЛИ!!!", "ИЗВИНИТЕ, Я ВЫИГРАЛА!", "НИЧЬЯ!"
-    BOARD = "Игровое поле"
-    OPENING = ("Компьютер: крестик, строка 2, столбец 2", "Ваш знак: нолик")
-    KEYS = "Клавиши."
+# The words the program says, in the language the locale gives it: Russian, the language it is
+# written in, under the C locale or a Russian one; French or English under theirs; English under any
+# other, as the program falls back to it.
+WORDS = {
+    "ru": dict(
+        CELL=r"^Строка ([1-3]), столбец ([1-3]): (пусто|крестик|нолик)$",
+        MARKS={"пусто": " ", "крестик": "X", "нолик": "0"},
+        REPLY=r"Компьютер: (крестик|нолик), строка ([1-3]), столбец ([1-3])",
+        RESULTS=("ПОЗДРАВЛЯЮ, ВЫ ВЫИГРАЛИ!!!", "ИЗВИНИТЕ, Я ВЫИГРАЛА!", "НИЧЬЯ!"),
+        BOARD="Игровое поле",
+        OPENING=("Компьютер: крестик, строка 2, столбец 2", "Ваш знак: нолик"),
+        KEYS="Клавиши."),
+    "en": dict(
+        CELL=r"^Row ([1-3]), column ([1-3]): (empty|cross|nought)$",
+        MARKS={"empty": " ", "cross": "X", "nought": "0"},
+        REPLY=r"Computer: (cross|nought), row ([1-3]), column ([1-3])",
+        RESULTS=("CONGRATULATIONS, YOU WIN!!!", "SORRY, I HAVE WON!", "DRAW!"),
+        BOARD="Game board",
+        OPENING=("Computer: cross, row 2, column 2", "Your mark: nought"),
+        KEYS="Keys."),
+    # Letters beyond Windows-1251 (É), and the French space before a colon or an exclamation mark.
+    "fr": dict(
+        CELL=r"^Ligne ([1-3]), colonne ([1-3]) : (vide|croix|rond)$",
+        MARKS={"vide": " ", "croix": "X", "rond": "0"},
+        REPLY=r"Ordinateur : (croix|rond), ligne ([1-3]), colonne ([1-3])",
+        RESULTS=("BRAVO, VOUS AVEZ GAGNÉ !!!", "DÉSOLÉE, J’AI GAGNÉ !", "MATCH NUL !"),
+        BOARD="Grille de jeu",
+        OPENING=("Ordinateur : croix, ligne 2, colonne 2", "Votre symbole : rond"),
+        KEYS="Touches."),
+}
+LOCALE = os.environ.get("LC_ALL") or os.environ.get("LC_MESSAGES") or os.environ.get("LANG") or "C"
+LANGUAGE = re.split(r"[_.@]", LOCALE)[0]
+if LANGUAGE in ("C", "POSIX"):
+    LANGUAGE = "ru"
+_WORDS = WORDS.get(LANGUAGE, WORDS["en"])
+CELL = re.compile(_WORDS["CELL"])
+MARKS = _WORDS["MARKS"]
+REPLY = re.compile(_WORDS["REPLY"])
+WON, LOST, DRAW = _WORDS["RESULTS"]
+BOARD = _WORDS["BOARD"]
+OPENING = _WORDS["OPENING"]
+KEYS = _WORDS["KEYS"]
 RESULTS = (WON, LOST, DRAW)
 CROSS = next(name for name, mark in MARKS.items() if mark == "X")
 # The game's name is a name, in every language.

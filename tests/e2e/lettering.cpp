@@ -45,12 +45,12 @@
 // line each, in their order.
 // FORM is Form1, Form2 or Form3; an unknown name prints a message and ends with code 2.
 #include "application.h"
-#include "cp1251.h"
 #include "exitcodes.h"
 #include "glyphs.h"
 #include "startup.h"
 #include "stored_layout.h"
 #include "test_peers.h"
+#include "translation.h"
 #include "unit1.h"
 #include "unit3.h"
 #include "unitv2.h"
@@ -167,7 +167,7 @@ std::vector<std::pair<std::string_view, QRect>> allLetters()
     for (const auto &result : results) {
         // Sized to its message, the label keeps only its corner.
         found.emplace_back(result.name,
-            letters(Form2->Label1, vcl::fromWindows1251(result.message),
+            letters(Form2->Label1, vcl::fromAnsi(result.message),
                 QRect(layoutBox("Form2", "Label1").topLeft(), QSize(0, 0)), inkOfKind("reddish")));
     }
     return found;

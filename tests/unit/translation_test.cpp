@@ -6,7 +6,7 @@
 
 TEST(Translation, TheLocaleChoosesTheLanguage)
 {
-    // English is the translation there is; pt_BR one only its territory has.
+    // English, and Portuguese as Brazil writes it, are the translations there are.
     const std::set<std::string> translations = { "en", "pt_BR" };
     const struct
     {
@@ -21,10 +21,18 @@ TEST(Translation, TheLocaleChoosesTheLanguage)
         { "", "", "", "en_US.UTF-8", "en" },
         { "", "", "", "en_GB", "en" },
         { "", "", "", "en", "en" },
-        { "", "", "", "de_DE.UTF-8", nullptr }, // a language without a translation
+        // A language without a translation: English, not Russian.
+        { "", "", "", "de_DE.UTF-8", "en" },
+        { "", "", "", "ja_JP.UTF-8", "en" },
+        { "", "", "", "sr_RS.UTF-8@latin", "en" },
+        { "fr", "", "", "ja_JP.UTF-8", "en" },
+        { "ja:ru", "", "", "ja_JP.UTF-8", nullptr }, // but the person reads Russian
+        { "", "", "ja_JP.UTF-8", "ru_RU.UTF-8", "en" },
+        // Brazil's Portuguese serves Portugal's.
         { "", "", "", "pt_BR.UTF-8", "pt_BR" },
-        { "", "", "", "pt_PT.UTF-8", nullptr },
-        { "", "", "", "sr_RS.UTF-8@latin", nullptr },
+        { "", "", "", "pt_PT.UTF-8", "pt_BR" },
+        { "pt:en", "", "", "en_US.UTF-8", "pt_BR" },
+        { "", "", "", "pt", "pt_BR" },
         { "", "", "", "en_US.UTF-8@euro", "en" },
         // LANGUAGE first, in its order; the locale itself after it.
         { "de:en", "", "", "de_DE.UTF-8", "en" },
@@ -37,6 +45,7 @@ TEST(Translation, TheLocaleChoosesTheLanguage)
         { "en", "", "", "C.UTF-8", nullptr },
         { "en", "", "", "", nullptr },
         { "en", "C", "", "en_US.UTF-8", nullptr },
+        { "ja", "", "", "POSIX", nullptr },
         // LC_ALL over LC_MESSAGES over LANG.
         { "", "ru_RU.UTF-8", "en_US.UTF-8", "en_US.UTF-8", nullptr },
         { "", "en_US.UTF-8", "", "ru_RU.UTF-8", "en" },
@@ -75,6 +84,17 @@ TEST(Translation, RussianOrCLooksUpNothing)
                       }),
             std::nullopt);
         EXPECT_TRUE(asked.empty());
+    }
+}
+
+// Without the English translation installed, a language without one stays Russian.
+TEST(Translation, WithoutEnglishTheTextsStayRussian)
+{
+    for (const char *lang : { "de_DE.UTF-8", "ja_JP.UTF-8" }) {
+        SCOPED_TRACE(lang);
+        EXPECT_EQ(vcl::chooseTranslation(
+                      { "", "", "", lang }, [](const std::string &name) { return name == "uk"; }),
+            std::nullopt);
     }
 }
 

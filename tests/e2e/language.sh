@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# The screens in English, as the locale asks (run under LANG=en_US.UTF-8), in screenshots of the
-# real binary: the title's lines, a result message over the board and the rules, each where the
-# program's own fonts put the English letters and inside the box its Russian text stands in,
-# maximized as the screens open and restored to their designed size. The game's name stays.
-#   tests/e2e/english.sh BINARY
+# The screens in another language, as the locale asks (run under LANG=en_US.UTF-8, fr_FR.UTF-8,
+# ...), in screenshots of the real binary: the title's lines, a result message over the board and
+# the rules, each where the program's own fonts put the language's letters and inside the box its
+# Russian text stands in, maximized as the screens open and restored to their designed size. The
+# game's name stays.
+#   tests/e2e/language.sh BINARY NAME    (NAME: english, french, ...: the screenshots' prefix)
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 APP=$1
-TEST_NAME=english
+TEST_NAME=$2
 source "$(dirname "$0")/lib.sh"
 
 load_facts
-# The lettering tool builds the forms as the program does, so under this locale it speaks English
-# and under C the Russian of the layouts.
+# The lettering tool builds the forms as the program does, so under this locale it speaks the
+# locale's language and under C the Russian of the layouts.
 [[ $("$LETTERING" caption Form1 Label2) != $(LANG=C LANGUAGE='' LC_ALL='' "$LETTERING" caption Form1 Label2) ]] ||
-    fail "the program does not speak English under LANG=$LANG"
+    fail "the program does not speak $TEST_NAME under LANG=$LANG"
 
 # A label's letters in a screenshot where the English ones land, and inside the label's box.
 check_letters() {
@@ -34,15 +35,16 @@ check_title() {
     check_letters "$1" Form1.Label4 credit2
 }
 
-# The result message as the program's fonts draw it, and no wider than the Russian one.
+# The result message as the program's fonts draw it, and no wider than the widest Russian one,
+# which the board holds.
 check_result() {
     local shot=$1 l russian_r r
     find_origin
     screenshot "$shot"
     expect_box "$shot" result "100 200 600 100" reddish "$(lettering "$result")"
     read -r l _ r _ <<<"$(lettering "$result")"
-    read -r _ _ russian_r _ <<<"$(LANG=C LANGUAGE='' LC_ALL='' "$LETTERING" letters "$result")"
-    ((r <= russian_r)) || fail "the $result message reaches x $r, the Russian one $russian_r"
+    read -r _ _ russian_r _ <<<"$(LANG=C LANGUAGE='' LC_ALL='' "$LETTERING" letters won)"
+    ((r <= russian_r)) || fail "the $result message reaches x $r, the widest Russian one $russian_r"
 }
 
 # Restored, the board scrolls: the message begins where it does maximized, and runs on past the
@@ -114,7 +116,7 @@ for key in lost draw; do
     read -r _ _ r _ <<<"$(lettering "$key")"
     ((found[2] - ox - r <= 1 && r - found[2] + ox <= 1)) && result=$key
 done
-[[ -n $result ]] || fail "the result message is none the English ones (screenshot: ended.png)"
+[[ -n $result ]] || fail "the result message is none of the $TEST_NAME ones (screenshot: ended.png)"
 check_result board
 restored Form2 check_result_restored board-restored
 xdotool key Escape
