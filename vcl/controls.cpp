@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "check.h"
+#include "fonts.h"
 #include "glyphs.h"
 #include "translation.h"
 
@@ -13,7 +14,10 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -195,6 +199,18 @@ TMemo::TMemo(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     document()->setDocumentMargin(1);
+    // Told before the text is laid out anew: letters of any script typed or pasted in are drawn
+    // once the fonts that hold them are in the font set.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        if (added <= 0)
+            return;
+        QTextCursor inserted(document());
+        inserted.setPosition(from);
+        // A whole new text counts the end of its last line as well.
+        const int end = std::min(from + added, document()->characterCount() - 1);
+        inserted.setPosition(end, QTextCursor::KeepAnchor);
+        vcl::reachFontsFor(inserted.selectedText());
+    });
 }
 
 QStringList TMemo::Lines() const

@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <string>
 #include <string_view>
 
 namespace vcl {
@@ -49,6 +50,19 @@ namespace {
 void useOwnFontSet()
 {
     ownFontSet = useOnlyStandInFonts();
+}
+
+bool reachFontsFor(const QString &text)
+{
+    if (!ownFontSet)
+        return false; // the system's own configuration holds every installed font already
+    std::u32string letters;
+    for (const char32_t letter : text.toUcs4())
+        letters.push_back(letter);
+    bool added = false;
+    for (const std::string &file : systemFontsFor(letters))
+        added |= QFontDatabase::addApplicationFont(QString::fromStdString(file)) >= 0;
+    return added;
 }
 
 QFont layoutFont(const QString &family, int pixelHeight, bool bold, bool italic)

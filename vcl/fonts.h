@@ -10,6 +10,11 @@ namespace vcl {
 // (vcl/fontset.h); elsewhere the stand-ins are loaded from their files as the layouts ask for them.
 void useOwnFontSet();
 
+// Letters of the text that no font of the program's own set holds are drawn with the system's
+// fonts that hold them: those are added to the set, each once, when such a letter first comes.
+// True when a font was added.
+bool reachFontsFor(const QString &text);
+
 // A font of the given family, em height in pixels, weight and slant; families this system
 // lacks are replaced by a look-alike.
 QFont layoutFont(const QString &family, int pixelHeight, bool bold, bool italic);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <unordered_set>
 #include <vector>
 
 namespace vcl {
@@ -99,7 +100,80 @@ namespace {
         return access(underFontFolder(file).c_str(), R_OK) == 0;
     }
 
+    bool holds(FcFontSet *fonts, char32_t letter)
+    {
+        for (int i = 0; fonts && i < fonts->nfont; ++i) {
+            FcCharSet *letters = nullptr;
+            if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &letters) == FcResultMatch
+                && FcCharSetHasChar(letters, letter))
+                return true;
+        }
+        return false;
+    }
+
+    // The font set's own fonts and those added to it while the program runs.
+    bool inFontSet(char32_t letter)
+    {
+        return holds(FcConfigGetFonts(nullptr, FcSetSystem), letter)
+            || holds(FcConfigGetFonts(nullptr, FcSetApplication), letter);
+    }
+
+    // The system's whole font configuration, as any other program has it: read at the first
+    // letter the font set lacks, never at start-up.
+    FcConfig *systemConfig()
+    {
+        static FcConfig *const config = FcInitLoadConfigAndFonts();
+        return config;
+    }
+
+    // The file of the system's font that the system's configuration picks first for the letter,
+    // or nothing.
+    std::string systemFontWith(char32_t letter)
+    {
+        FcConfig *config = systemConfig();
+        if (!config)
+            return {};
+        FcPattern *pattern = FcPatternCreate();
+        FcCharSet *letters = FcCharSetCreate();
+        FcCharSetAddChar(letters, letter);
+        FcPatternAddCharSet(pattern, FC_CHARSET, letters);
+        FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcFontSet *sorted = FcFontSort(config, pattern, FcFalse, nullptr, &result);
+        std::string file;
+        for (int i = 0; sorted && file.empty() && i < sorted->nfont; ++i) {
+            FcChar8 *path = nullptr;
+            FcCharSet *held = nullptr;
+            if (FcPatternGetCharSet(sorted->fonts[i], FC_CHARSET, 0, &held) == FcResultMatch
+                && FcCharSetHasChar(held, letter)
+                && FcPatternGetString(sorted->fonts[i], FC_FILE, 0, &path) == FcResultMatch)
+                file = reinterpret_cast<const char *>(path);
+        }
+        if (sorted)
+            FcFontSetDestroy(sorted);
+        FcCharSetDestroy(letters);
+        FcPatternDestroy(pattern);
+        return file;
+    }
+
 } // namespace
+
+std::vector<std::string> systemFontsFor(std::u32string_view letters)
+{
+    static std::unordered_set<char32_t> looked;
+    static std::unordered_set<std::string> given;
+    std::vector<std::string> files;
+    for (char32_t letter : letters) {
+        if (!looked.insert(letter).second || inFontSet(letter))
+            continue;
+        std::string file = systemFontWith(letter);
+        if (!file.empty() && given.insert(file).second)
+            files.push_back(std::move(file));
+    }
+    return files;
+}
 
 bool useOnlyStandInFonts()
 {

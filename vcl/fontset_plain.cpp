@@ -8,4 +8,9 @@ bool useOnlyStandInFonts()
     return false;
 }
 
+std::vector<std::string> systemFontsFor(std::u32string_view)
+{
+    return {};
+}
+
 } // namespace vcl

@@ -11,6 +11,8 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,14 +44,37 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext &context, const
         { type, context.file, context.function, context.category, context.line, text });
 }
 
+// The style the person named, as Qt takes it: the command line's last -style NAME or -style=NAME
+// (with one dash or two), else QT_STYLE_OVERRIDE. Read before Qt takes its options out of argv.
+QString namedStyle(int argc, char **argv)
+{
+    QString named;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument.starts_with("--"))
+            argument.remove_prefix(1);
+        if (argument == "-style" && i + 1 < argc)
+            named = QString::fromLocal8Bit(argv[++i]);
+        else if (argument.starts_with("-style="))
+            named = QString::fromLocal8Bit(argument.substr(7));
+    }
+    return named.isEmpty() ? qEnvironmentVariable("QT_STYLE_OVERRIDE") : named;
+}
+
 } // namespace
 
 void TApplication::Initialize(int &argc, char **argv)
 {
+    const QString style = namedStyle(argc, argv);
     if (!QApplication::instance()) {
         vcl::useOwnFontSet();
         const QtMessageHandler previous = qInstallMessageHandler(holdStartUpMessage);
+        // A desktop's platform theme that asks as it starts (qt6ct's) then sets no style sheet,
+        // palette or font on the program: those would restyle what the layouts fix, the screens'
+        // colours, the text box's frame and the buttons' captions, on every screen made later.
+        QGuiApplication::setDesktopSettingsAware(false);
         m_app = std::make_unique<QApplication>(argc, argv);
+        QGuiApplication::setDesktopSettingsAware(true);
         qInstallMessageHandler(previous);
         for (const HeldMessage &held : std::exchange(heldMessages, {})) {
             const QMessageLogContext context(held.file.constData(), held.line,
@@ -58,11 +83,17 @@ void TApplication::Initialize(int &argc, char **argv)
         }
     }
     QApplication::setQuitOnLastWindowClosed(false);
-    // The look of the original platform; the palette is the style's own, not the desktop's.
-    if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows"))) {
-        QApplication::setStyle(style);
-        QApplication::setPalette(style->standardPalette());
+    // The look of the original platform: its style and its palette, not the desktop's. A style the
+    // person named that Qt found draws what the layouts leave to a style (the buttons' faces, the
+    // scroll bars) in that palette: the frames the palette shades stay as designed.
+    if (std::unique_ptr<QStyle> windows { QStyleFactory::create(QStringLiteral("Windows")) }) {
+        const QPalette palette = windows->standardPalette();
+        if (style.isEmpty() || QApplication::style()->name().compare(style, Qt::CaseInsensitive))
+            QApplication::setStyle(windows.release());
+        QApplication::setPalette(palette);
     }
+    // -stylesheet's, for the same reason, before any widget is made.
+    qApp->setStyleSheet(QString());
     if (!m_inputFilter) {
         // Qt asks the filter installed last first: a blocked screen takes no key, and the board's
         // digits come before the class library's keys, to which the keypad's 7 with NumLock off
