@@ -23,7 +23,7 @@ void TForm::applyBorderStyle()
     resize(m_clientSize);
     m_sizing.emplace(vcl::windows::Size { m_clientSize.width(), m_clientSize.height() },
         m_borderStyle == bsSingle && !vcl::windowSystem().compositorSizes,
-        vcl::windowSystem().windowManaged);
+        vcl::windowSystem().windowManagerMaximizes);
 }
 
 void TForm::prepareFirstShowing()

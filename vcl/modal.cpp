@@ -73,6 +73,7 @@ std::uint16_t TForm::showOverOwner()
         if (system.taskBarListsOwnedWindows)
             vcl::setApartFromTaskBar(*this);
     }
+    sizeBeforeShowing();
     const std::uint16_t mark = vcl::markRequests();
     show();
     if (m_owner)

@@ -258,6 +258,17 @@ void TForm::sizeSettled()
     sizeHappened({ SizeHappening::TimerEnded, {}, maximized, vcl::pointerButtonHeld() });
 }
 
+// Where nothing will maximize a screen that asks to be, it has the work area from its first frame
+// on: asked for once shown, it would show cut at its designed size for a moment.
+void TForm::sizeBeforeShowing()
+{
+    if (!(windowState() & Qt::WindowMaximized) || vcl::windowSystem().windowManagerMaximizes)
+        return;
+    fillWorkArea();
+    // Qt takes the maximized state from a window given a size; it is still what the screen asks.
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 // The whole work area of the screen, as a maximized window has it, where no window manager
 // maximized the window: a tiling one floats it, a kiosk centres it, or none runs at all.
 void TForm::fillWorkArea()

@@ -158,8 +158,8 @@ class SizePolicy
 {
 public:
     // fixedBorder: the designed size is kept while restored (a form of a fixed border, where the
-    // program may size its windows). maximizing: the window system may
-    // maximize a window (false: no window manager at all, so none ever will).
+    // program may size its windows). maximizing: the window system may maximize a window (false:
+    // no window manager runs, or the one that runs knows no maximized state, so none ever will).
     SizePolicy(Size designed, bool fixedBorder, bool maximizing)
         : m_designed(designed)
         , m_fixedBorder(fixedBorder)
