@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <xcb/xcb.h>
@@ -59,12 +61,19 @@ namespace {
         return window;
     }
 
+    // An atom stays what it is for as long as the server runs: each is asked for once, and the
+    // filters that read events on every property change wait for no answer of the server's.
     xcb_atom_t atomOnX(xcb_connection_t *connection, std::string_view name)
     {
+        static std::map<std::string, xcb_atom_t, std::less<>> known;
+        if (const auto found = known.find(name); found != known.end())
+            return found->second;
         xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection,
             xcb_intern_atom(connection, 0, std::uint16_t(name.size()), name.data()), nullptr);
         const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_NONE);
         std::free(reply);
+        if (atom != XCB_NONE)
+            known.emplace(name, atom);
         return atom;
     }
 
