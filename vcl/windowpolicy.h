@@ -176,6 +176,10 @@ public:
     };
     State state() const { return m_state; }
     static const char *name(State state);
+    // The state a form is to show in again once hidden: maximized where the window manager gave it
+    // its size or the program filled the work area for it (i3 floats it, or none runs), whatever
+    // the toolkit reports.
+    bool leftMaximized() const { return m_state == State::Given; }
 
 private:
     // What each happening comes to.

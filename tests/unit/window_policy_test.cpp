@@ -585,6 +585,38 @@ TEST(WindowPolicy, SizesFollowWhatTheWindowManagerGave)
     }
 }
 
+// A form hidden shows again in the state it was left in: maximized wherever it had what it was
+// given, also the work area the program filled where no window manager maximizes.
+TEST(WindowPolicy, ShowsAgainAsItWasLeft)
+{
+    using Kind = SizeHappening::Kind;
+    const struct
+    {
+        const char *name;
+        bool maximizing;
+        std::vector<SizeHappening> happenings;
+        bool maximized;
+    } cases[] = {
+        { "filled by the program, nothing maximizing", false, { { Kind::Placed, Designed, true } },
+            true },
+        { "maximized by the window manager", true,
+            { { Kind::Placed, Designed, true }, { Kind::Resized, { 1024, 740 } },
+                { Kind::TimerEnded, {}, true } },
+            true },
+        { "restored by the person", true,
+            { { Kind::Placed, Designed, true }, { Kind::Resized, { 1024, 740 } },
+                { Kind::TimerEnded, {}, true }, { Kind::StateChanged, {}, false } },
+            false },
+        { "shown restored", true, { { Kind::Placed, Designed, false } }, false },
+    };
+    for (const auto &each : cases) {
+        SizePolicy policy(Designed, true, each.maximizing);
+        for (const SizeHappening &happening : each.happenings)
+            policy.handle(happening);
+        EXPECT_EQ(policy.leftMaximized(), each.maximized) << each.name;
+    }
+}
+
 // What the tests replay is what the program writes down.
 TEST(WindowTrace, LinesReadBackAsWritten)
 {
