@@ -99,7 +99,7 @@ public:
     void SetKind(TBitBtnKind kind);
 
 protected:
-    // The glyph and the caption, 4 pixels apart, centred together on the button.
+    // The glyph and the caption, GlyphSpacing apart, centred together on the button.
     void paintEvent(QPaintEvent *event) override;
 };
 

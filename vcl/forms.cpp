@@ -84,6 +84,7 @@ void TForm::restoreFocus()
 void TForm::showAsMainWindow()
 {
     prepareFirstShowing();
+    sizeBeforeShowing();
     show();
     placed();
     restoreFocus();

@@ -150,6 +150,7 @@ private:
     void followPointer();
     void sizeHappened(const vcl::windows::SizeHappening &happening);
     void sizeSettled();
+    void sizeBeforeShowing();
     void fillWorkArea();
     // The program showed the form: its size policy and, where no window manager does it, the focus.
     void placed();

@@ -2,6 +2,7 @@
 // place, its state).
 #include "forms.h"
 #include "windowsystem.h"
+#include "windowtrace.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -21,9 +22,13 @@ void TForm::applyBorderStyle()
     }
     setWindowFlags(flags);
     resize(m_clientSize);
-    m_sizing.emplace(vcl::windows::Size { m_clientSize.width(), m_clientSize.height() },
+    const vcl::windows::DesignLine design { m_owner ? vcl::windows::Role::Showing
+                                                    : vcl::windows::Role::Main,
+        { m_clientSize.width(), m_clientSize.height() },
         m_borderStyle == bsSingle && !vcl::windowSystem().compositorSizes,
-        vcl::windowSystem().windowManaged);
+        vcl::windowSystem().windowManagerMaximizes };
+    vcl::windows::trace(vcl::windows::textOf(design));
+    m_sizing.emplace(design.designed, design.fixedBorder, design.maximizing);
 }
 
 void TForm::prepareFirstShowing()

@@ -73,6 +73,7 @@ std::uint16_t TForm::showOverOwner()
         if (system.taskBarListsOwnedWindows)
             vcl::setApartFromTaskBar(*this);
     }
+    sizeBeforeShowing();
     const std::uint16_t mark = vcl::markRequests();
     show();
     if (m_owner)
@@ -88,9 +89,7 @@ std::uint16_t TForm::showOverOwner()
 void TForm::hideAfterShowing()
 {
     m_stateLeftIn = windowState() & ~Qt::WindowMinimized;
-    // Filling the work area where no window manager maximized it (i3 floats it, or none runs) is
-    // the maximized state the person left it in, whatever the toolkit reports.
-    if (m_sizing && m_sizing->state() == vcl::windows::SizePolicy::State::Given)
+    if (m_sizing && m_sizing->leftMaximized())
         m_stateLeftIn |= Qt::WindowMaximized;
     hide();
     sizeHappened({ vcl::windows::SizeHappening::Hidden });

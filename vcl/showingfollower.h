@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TForm;
@@ -38,6 +39,11 @@ public:
 
 private:
     bool notice(const windows::XNotice &notice);
+    void timerEnded(windows::Timer timer);
+    // The policy's answers to what one line of the trace says, written down after it before any
+    // is carried out: carrying one out may make the toolkit report a happening at once.
+    std::vector<windows::Reaction> decide(
+        const std::string &line, const std::vector<windows::Happening> &happenings);
     enum When { Now, Later };
     void carryOut(windows::Reaction reaction, When when);
     void holdKey(const QKeyEvent &key);

@@ -27,11 +27,6 @@ constexpr int ReconcileMs = 500;
 // How long a compositor has to hand the keyboard to the showing screen a key asked for.
 constexpr int KeyboardHandedMs = 1000;
 
-std::string timerName(Timer timer)
-{
-    return XNotice { XNotice::TimerEnded, Role::Main, 0, false, true, timer }.text();
-}
-
 } // namespace
 
 namespace vcl {
@@ -41,18 +36,13 @@ ShowingFollower::ShowingFollower(TForm &main, TForm &modal, std::uint16_t mark)
     , m_modal(&modal)
     , m_policy(windowSystem().traits)
 {
+    windows::trace(windows::textOf(windows::PolicyLine { windowSystem().traits }));
     m_hiddenAlone.setSingleShot(true);
     m_hiddenAlone.setInterval(HiddenAloneMs);
-    QObject::connect(&m_hiddenAlone, &QTimer::timeout, [this] {
-        windows::trace(timerName(Timer::HiddenAlone));
-        happen({ Happening::TimerEnded, Role::Main, Timer::HiddenAlone });
-    });
+    QObject::connect(&m_hiddenAlone, &QTimer::timeout, [this] { timerEnded(Timer::HiddenAlone); });
     m_reconciler.setSingleShot(true);
     m_reconciler.setInterval(ReconcileMs);
-    QObject::connect(&m_reconciler, &QTimer::timeout, [this] {
-        windows::trace(timerName(Timer::Reconcile));
-        happen({ Happening::TimerEnded, Role::Main, Timer::Reconcile });
-    });
+    QObject::connect(&m_reconciler, &QTimer::timeout, [this] { timerEnded(Timer::Reconcile); });
     m_keysHeld.setSingleShot(true);
     m_keysHeld.setInterval(KeyboardHandedMs);
     QObject::connect(&m_keysHeld, &QTimer::timeout, [this] {
@@ -76,27 +66,47 @@ ShowingFollower::~ShowingFollower()
     notice({ XNotice::Hid, Role::Showing });
 }
 
+std::vector<Reaction> ShowingFollower::decide(
+    const std::string &line, const std::vector<Happening> &happenings)
+{
+    windows::trace(line);
+    std::vector<Reaction> answers;
+    for (const Happening &happening : happenings) {
+        const std::vector<Reaction> each = m_policy.handle(happening);
+        answers.insert(answers.end(), each.begin(), each.end());
+    }
+    if (!answers.empty())
+        windows::trace(windows::textOf(answers));
+    return answers;
+}
+
 bool ShowingFollower::notice(const XNotice &notice)
 {
-    windows::trace(notice.text());
     const windows::XDecoder::Decoded decoded = m_decoder.decode(notice);
-    for (const Happening &happening : decoded.happenings) {
-        for (Reaction reaction : m_policy.handle(happening))
-            carryOut(reaction, Later);
-    }
+    for (Reaction reaction : decide(notice.text(), decoded.happenings))
+        carryOut(reaction, Later);
     return decoded.keepFromToolkit;
+}
+
+void ShowingFollower::timerEnded(Timer timer)
+{
+    const XNotice ended { XNotice::TimerEnded, Role::Main, 0, false, true, timer };
+    for (Reaction reaction : decide(ended.text(), { { Happening::TimerEnded, Role::Main, timer } }))
+        carryOut(reaction, Now);
 }
 
 void ShowingFollower::happen(const Happening &happening)
 {
-    for (Reaction reaction : m_policy.handle(happening))
+    for (Reaction reaction :
+        decide(windows::textOf(windows::HappeningLine { happening }), { happening }))
         carryOut(reaction, Now);
 }
 
 void ShowingFollower::typed(const QKeyEvent &key)
 {
     bool passed = false;
-    for (Reaction reaction : m_policy.handle({ Happening::Typed, Role::Main })) {
+    const Happening typed { Happening::Typed, Role::Main };
+    for (Reaction reaction : decide(windows::textOf(windows::HappeningLine { typed }), { typed })) {
         if (reaction == Reaction::PassKeyOn)
             passed = true;
         else
@@ -233,7 +243,11 @@ void TForm::sizeHappened(const SizeHappening &happening)
         return;
     const Role role = m_owner ? Role::Showing : Role::Main;
     vcl::windows::trace(vcl::windows::textOf({ role, happening }));
-    for (SizeReaction reaction : m_sizing->handle(happening)) {
+    const std::vector<SizeReaction> answers = m_sizing->handle(happening);
+    // Written down before any is carried out: asking for a size reports the new one at once.
+    if (!answers.empty())
+        vcl::windows::trace(vcl::windows::textOf(answers));
+    for (SizeReaction reaction : answers) {
         switch (reaction) {
         case SizeReaction::StartSettling:
             m_sizeKeeper.start(SizeSettleMs);
@@ -256,6 +270,17 @@ void TForm::sizeSettled()
 {
     const bool maximized = vcl::maximizedNow(*this).value_or(windowState() & Qt::WindowMaximized);
     sizeHappened({ SizeHappening::TimerEnded, {}, maximized, vcl::pointerButtonHeld() });
+}
+
+// Where nothing will maximize a screen that asks to be, it has the work area from its first frame
+// on: asked for once shown, it would show cut at its designed size for a moment.
+void TForm::sizeBeforeShowing()
+{
+    if (!(windowState() & Qt::WindowMaximized) || vcl::windowSystem().windowManagerMaximizes)
+        return;
+    fillWorkArea();
+    // Qt takes the maximized state from a window given a size; it is still what the screen asks.
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 // The whole work area of the screen, as a maximized window has it, where no window manager

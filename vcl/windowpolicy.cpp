@@ -170,8 +170,8 @@ void ShowingPolicy::typed(std::vector<Reaction> &out)
 }
 
 // A press on the blocked main window, or a key or a close there: the screen that shows comes to
-// the front. Where the window manager's events are read (X), with the time of the press itself,
-// which a window manager that prevents focus stealing (KWin) grants.
+// the front. Where the window manager's events are read (X), by a request that says it is the
+// person's own action, which a window manager that prevents focus stealing (KWin) grants.
 void ShowingPolicy::reached(std::vector<Reaction> &out)
 {
     out.push_back(m_traits.watched ? Reaction::BringBackForPerson : Reaction::BringBack);

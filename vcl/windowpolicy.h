@@ -20,7 +20,6 @@ enum class Role { Main, Showing };
 enum class Timer {
     HiddenAlone, // the showing screen hidden while the main window is up: follow when it ends
     Reconcile, // after a minimize or a focus of the main window: look again once it has settled
-    SizeSettled, // a form's size has stayed still a moment: an edge drag or a placing is over
 };
 
 struct Happening
@@ -49,7 +48,7 @@ enum class Reaction {
                       // touching its other states: IceWM restores a window that is maximized
                       // again while it is being minimized)
     BringBack, // the showing screen restored, raised and active
-    BringBackForPerson, // so, and activated as the person's own action (a click's time)
+    BringBackForPerson, // so, and activated by a request that says it is the person's own action
     StartHiddenAlone,
     StopHiddenAlone,
     StartReconcile,
@@ -135,7 +134,7 @@ struct SizeHappening
         Placed, // the program showed the form (asking for the maximized state if its layout does)
         Resized, // the window's size as the window system set it
         StateChanged, // the window system reports the window maximized, or not
-        TimerEnded, // SizeSettled
+        TimerEnded, // the form's size has stayed still a moment, or the placing time is over
         Hidden, // the program hid the form
     };
     Kind kind;
@@ -158,8 +157,8 @@ class SizePolicy
 {
 public:
     // fixedBorder: the designed size is kept while restored (a form of a fixed border, where the
-    // program may size its windows). maximizing: the window system may
-    // maximize a window (false: no window manager at all, so none ever will).
+    // program may size its windows). maximizing: the window system may maximize a window (false:
+    // no window manager runs, or the one that runs knows no maximized state, so none ever will).
     SizePolicy(Size designed, bool fixedBorder, bool maximizing)
         : m_designed(designed)
         , m_fixedBorder(fixedBorder)
@@ -177,6 +176,10 @@ public:
     };
     State state() const { return m_state; }
     static const char *name(State state);
+    // The state a form is to show in again once hidden: maximized where the window manager gave it
+    // its size or the program filled the work area for it (i3 floats it, or none runs), whatever
+    // the toolkit reports.
+    bool leftMaximized() const { return m_state == State::Given; }
 
 private:
     // What each happening comes to.

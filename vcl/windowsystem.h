@@ -38,6 +38,10 @@ struct WindowSystem
     // Some window manager maximizes, moves and focuses windows. false: an X session with no
     // window manager (a kiosk), where the program does so itself.
     bool windowManaged = true;
+    // A window that asks to be maximized is maximized by the window manager. false: none runs, or
+    // the one that runs does not know the state (i3); the program then gives a screen the work
+    // area before it first shows.
+    bool windowManagerMaximizes = true;
 };
 const WindowSystem &windowSystem();
 

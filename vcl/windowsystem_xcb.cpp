@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <xcb/xcb.h>
@@ -58,12 +61,19 @@ namespace {
         return window;
     }
 
+    // An atom stays what it is for as long as the server runs: each is asked for once, and the
+    // filters that read events on every property change wait for no answer of the server's.
     xcb_atom_t atomOnX(xcb_connection_t *connection, std::string_view name)
     {
+        static std::map<std::string, xcb_atom_t, std::less<>> known;
+        if (const auto found = known.find(name); found != known.end())
+            return found->second;
         xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection,
             xcb_intern_atom(connection, 0, std::uint16_t(name.size()), name.data()), nullptr);
         const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_NONE);
         std::free(reply);
+        if (atom != XCB_NONE)
+            known.emplace(name, atom);
         return atom;
     }
 
@@ -101,6 +111,32 @@ namespace {
 
     // The window manager's word on a window now (ICCCM's WM_STATE), not Qt's, which follows it
     // only once Qt has handled the events before.
+    // Whether the window manager says it knows the maximized state (EWMH's _NET_SUPPORTED on the
+    // root window): i3 lists neither half of it, floats a window that asks for it at the window's
+    // own size, and leaves the state on it.
+    bool maximizingOnX(xcb_connection_t *connection)
+    {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        const xcb_atom_t supported = atomOnX(connection, "_NET_SUPPORTED");
+        const xcb_atom_t wide = atomOnX(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
+        const xcb_atom_t tall = atomOnX(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
+        if (!screen || supported == XCB_NONE)
+            return false;
+        constexpr std::uint32_t MostAtoms = 4096;
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(connection,
+            xcb_get_property(connection, 0, screen->root, supported, XCB_ATOM_ATOM, 0, MostAtoms),
+            nullptr);
+        if (!reply)
+            return false;
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        const std::span<const xcb_atom_t> listed(
+            atoms, size_t(xcb_get_property_value_length(reply)) / sizeof(xcb_atom_t));
+        const bool both = std::find(listed.begin(), listed.end(), wide) != listed.end()
+            && std::find(listed.begin(), listed.end(), tall) != listed.end();
+        std::free(reply);
+        return both;
+    }
+
     bool iconicOnX(xcb_connection_t *connection, xcb_atom_t wmState, xcb_window_t window)
     {
         constexpr std::uint32_t IconicState = 3;
@@ -292,6 +328,7 @@ const WindowSystem &windowSystem()
             system.traits.watched = true;
             const std::optional<QByteArray> name = windowManagerOnX(connection);
             system.windowManaged = name.has_value();
+            system.windowManagerMaximizes = name && maximizingOnX(connection);
             system.taskBarListsOwnedWindows
                 = name && (name->startsWith("IceWM") || name->toLower().startsWith("fluxbox"));
         } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {

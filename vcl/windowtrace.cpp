@@ -1,5 +1,6 @@
 #include "windowtrace.h"
 
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +10,71 @@
 namespace vcl::windows {
 
 namespace {
+
+    constexpr std::array<std::pair<Reaction, std::string_view>, 7> ReactionNames { {
+        { Reaction::FollowMinimizing, "follow-minimizing" },
+        { Reaction::BringBack, "bring-back" },
+        { Reaction::BringBackForPerson, "bring-back-for-person" },
+        { Reaction::StartHiddenAlone, "start-hidden-alone" },
+        { Reaction::StopHiddenAlone, "stop-hidden-alone" },
+        { Reaction::StartReconcile, "start-reconcile" },
+        { Reaction::PassKeyOn, "pass-key-on" },
+    } };
+
+    constexpr std::array<std::pair<SizeReaction, std::string_view>, 4> SizeReactionNames { {
+        { SizeReaction::StartSettling, "start-settling" },
+        { SizeReaction::StartPlacing, "start-placing" },
+        { SizeReaction::AskDesignedSize, "designed-size" },
+        { SizeReaction::AskWorkArea, "work-area" },
+    } };
+
+    constexpr std::array<std::pair<Happening::Kind, std::string_view>, 10> HappeningNames { {
+        { Happening::ShowingStarted, "started" },
+        { Happening::ShowingEnded, "ended" },
+        { Happening::Hidden, "hidden" },
+        { Happening::Shown, "shown" },
+        { Happening::MainStateChanging, "main-state-changing" },
+        { Happening::Focused, "focused" },
+        { Happening::Activated, "activated" },
+        { Happening::Reached, "reached" },
+        { Happening::Typed, "typed" },
+        { Happening::TimerEnded, "timer-ended" },
+    } };
+
+    template <typename Value, size_t N>
+    std::optional<Value> valueOf(
+        const std::array<std::pair<Value, std::string_view>, N> &names, std::string_view name)
+    {
+        for (const auto &[value, each] : names) {
+            if (each == name)
+                return value;
+        }
+        return std::nullopt;
+    }
+
+    template <typename Value, size_t N>
+    std::string_view wordOf(const std::array<std::pair<Value, std::string_view>, N> &names, Value v)
+    {
+        for (const auto &[value, each] : names) {
+            if (value == v)
+                return each;
+        }
+        return "?";
+    }
+
+    std::optional<Role> roleOf(std::string_view word)
+    {
+        if (word == "main")
+            return Role::Main;
+        if (word == "showing")
+            return Role::Showing;
+        return std::nullopt;
+    }
+
+    std::string_view roleWord(Role role)
+    {
+        return role == Role::Main ? "main" : "showing";
+    }
 
     std::optional<int> number(std::string_view word)
     {
@@ -58,7 +124,112 @@ namespace {
         return line;
     }
 
+    // "size showing designed 398 339 fixed wm-maximizes"
+    std::optional<DesignLine> parseDesign(const std::vector<std::string_view> &word)
+    {
+        if (word.size() != 7 || word[2] != "designed" || !roleOf(word[1]))
+            return std::nullopt;
+        const std::optional<int> width = number(word[3]);
+        const std::optional<int> height = number(word[4]);
+        if (!width || !height || (word[5] != "fixed" && word[5] != "sizeable")
+            || (word[6] != "wm-maximizes" && word[6] != "none-maximizes"))
+            return std::nullopt;
+        return DesignLine { *roleOf(word[1]), { *width, *height }, word[5] == "fixed",
+            word[6] == "wm-maximizes" };
+    }
+
+    std::optional<HappeningLine> parseHappening(const std::vector<std::string_view> &word)
+    {
+        if (word.size() < 3)
+            return std::nullopt;
+        const std::optional<Happening::Kind> kind = valueOf(HappeningNames, word[1]);
+        const std::optional<Role> role = roleOf(word[2]);
+        // A timer's end is a line of its own ("timer reconcile").
+        if (!kind || !role || *kind == Happening::TimerEnded || word.size() != 3)
+            return std::nullopt;
+        return HappeningLine { { *kind, *role } };
+    }
+
+    std::optional<PolicyLine> parsePolicy(const std::vector<std::string_view> &word)
+    {
+        PolicyLine line {};
+        for (size_t at = 1; at < word.size(); ++at) {
+            if (word[at] == "watched" && !line.traits.watched)
+                line.traits.watched = true;
+            else if (word[at] == "compositor-activates" && !line.traits.activationIsCompositors)
+                line.traits.activationIsCompositors = true;
+            else
+                return std::nullopt;
+        }
+        return line;
+    }
+
+    std::optional<AnswerLine> parseAnswer(const std::vector<std::string_view> &word)
+    {
+        if (word.size() < 2)
+            return std::nullopt;
+        AnswerLine line;
+        for (size_t at = 1; at < word.size(); ++at) {
+            if (!valueOf(ReactionNames, word[at]) && !valueOf(SizeReactionNames, word[at]))
+                return std::nullopt;
+            line.words.emplace_back(word[at]);
+        }
+        return line;
+    }
+
+    template <typename Answer> std::string answerText(const std::vector<Answer> &answers)
+    {
+        std::string text = "answer";
+        for (Answer answer : answers)
+            text += " " + std::string(nameOf(answer));
+        return text;
+    }
+
 } // namespace
+
+std::string_view nameOf(Reaction reaction)
+{
+    return wordOf(ReactionNames, reaction);
+}
+
+std::string_view nameOf(SizeReaction reaction)
+{
+    return wordOf(SizeReactionNames, reaction);
+}
+
+std::string textOf(const HappeningLine &line)
+{
+    return "happen " + std::string(wordOf(HappeningNames, line.happening.kind)) + " "
+        + std::string(roleWord(line.happening.role));
+}
+
+std::string textOf(const PolicyLine &line)
+{
+    std::string text = "policy";
+    if (line.traits.watched)
+        text += " watched";
+    if (line.traits.activationIsCompositors)
+        text += " compositor-activates";
+    return text;
+}
+
+std::string textOf(const DesignLine &line)
+{
+    return "size " + std::string(roleWord(line.role)) + " designed "
+        + std::to_string(line.designed.width) + " " + std::to_string(line.designed.height)
+        + (line.fixedBorder ? " fixed" : " sizeable")
+        + (line.maximizing ? " wm-maximizes" : " none-maximizes");
+}
+
+std::string textOf(const std::vector<Reaction> &answers)
+{
+    return answerText(answers);
+}
+
+std::string textOf(const std::vector<SizeReaction> &answers)
+{
+    return answerText(answers);
+}
 
 std::string textOf(const SizeLine &line)
 {
@@ -88,8 +259,25 @@ std::optional<TraceLine> parseTraceLine(std::string_view line)
     if (word.empty())
         return std::nullopt;
     if (word[0] == "size") {
+        if (std::optional<DesignLine> design = parseDesign(word))
+            return *design;
         if (std::optional<SizeLine> size = parseSize(word))
             return *size;
+        return std::nullopt;
+    }
+    if (word[0] == "happen") {
+        if (std::optional<HappeningLine> happening = parseHappening(word))
+            return *happening;
+        return std::nullopt;
+    }
+    if (word[0] == "policy") {
+        if (std::optional<PolicyLine> policy = parsePolicy(word))
+            return *policy;
+        return std::nullopt;
+    }
+    if (word[0] == "answer") {
+        if (std::optional<AnswerLine> answer = parseAnswer(word))
+            return *answer;
         return std::nullopt;
     }
     if (std::optional<XNotice> notice = XNotice::parse(line))

@@ -20,10 +20,9 @@ namespace {
         { XNotice::TimerEnded, "timer" },
     } };
 
-    constexpr std::array<std::pair<Timer, std::string_view>, 3> TimerNames { {
+    constexpr std::array<std::pair<Timer, std::string_view>, 2> TimerNames { {
         { Timer::HiddenAlone, "hidden-alone" },
         { Timer::Reconcile, "reconcile" },
-        { Timer::SizeSettled, "size-settled" },
     } };
 
     template <typename Value, size_t N>

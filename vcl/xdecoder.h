@@ -67,7 +67,6 @@ private:
     // What the window manager or the person did to one of the windows during a showing.
     void decodeDuringShowing(const XNotice &notice, Decoded &out);
 
-    bool showing() const { return m_showing; }
     bool m_showing = false;
     std::uint16_t m_shownAt = 0;
     // An unmapped window is shown again only by its map: a state read late may already tell

@@ -413,6 +413,52 @@ board_whole() {
     await_shot board-whole placed check_paint_box board-whole
 }
 
+# The work area's size, as the window manager says it (_NET_WORKAREA), or the screen's where it
+# says none (i3, or no window manager at all): "width height".
+work_area_size() {
+    local area
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+    if [[ -n $area ]]; then
+        cut -d, -f3,4 <<<"$area" | tr , ' '
+    else
+        xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'
+    fi
+}
+
+# What the window manager's frame takes of the work area around a window: "width height".
+frame_size() {
+    local extents left right top bottom
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+    [[ -n $extents ]] || extents=0,0,0,0
+    IFS=, read -r left right top bottom <<<"$extents"
+    echo $((left + right)) $((top + bottom))
+}
+
+# Opens a screen from the title screen and looks at it from the moment it maps until 1.5 s after,
+# as often as X answers: at every look its client area holds the work area less its frame, never
+# its designed size first.
+whole_from_its_map() {
+    local screen=$1 title=$2 window='' area_w area_h frame_w frame_h w h mapped now
+    read -r area_w area_h < <(work_area_size)
+    xdotool key "${screen_key[$screen]}"
+    # Looked for without a pause: the look after the map is the first that counts.
+    now=${EPOCHREALTIME//[!0-9]/}
+    while [[ -z $window ]]; do
+        ((${EPOCHREALTIME//[!0-9]/} - now < 10000000)) || fail "the $screen screen never mapped"
+        window=$(xdotool search --onlyvisible --class '^io\.github\.tavroli\.Bushema$' 2>/dev/null |
+            grep -vx "$title" | head -n 1) || true
+    done
+    mapped=${EPOCHREALTIME//[!0-9]/}
+    now=$mapped
+    while ((now - mapped < 1500000)); do
+        read -r _ _ w h < <(window_box "$window")
+        read -r frame_w frame_h < <(frame_size "$window")
+        ((w >= area_w - frame_w && h >= area_h - frame_h)) ||
+            fail "the $screen screen was $w x $h $(((now - mapped) / 1000)) ms after it mapped, short of the work area's $area_w x $area_h less its frame's $frame_w x $frame_h"
+        now=${EPOCHREALTIME//[!0-9]/}
+    done
+}
+
 # The checks that the waits run are functions of each journey's own.
 # shellcheck disable=SC2317
 journey() {
@@ -880,6 +926,22 @@ journey() {
         # it keep their binding throughout.
         xdotool type --delay 50 "Привет, мир"
         xdotool key Return Escape Tab Return # a new line, Esc kept by the text, then "OK"
+        wait_for_screen 1
+        xdotool key Escape
+        expect_exit "$ExitNormally"
+        ;;
+    whole-at-once)
+        # Where no window manager maximizes a screen (i3 floats it, or none runs), the board and
+        # the rules screen fill the work area from their first frame.
+        title=$(xdotool search --onlyvisible --class '^io\.github\.tavroli\.Bushema$' | head -n 1)
+        whole_from_its_map board "$title"
+        wait_for_screen 2
+        find_origin
+        click_on Form2.Button1 # "NEXT"
+        wait_for_screen 1
+        whole_from_its_map rules "$title"
+        wait_for_screen 2
+        xdotool key Return # "OK"
         wait_for_screen 1
         xdotool key Escape
         expect_exit "$ExitNormally"

@@ -312,6 +312,26 @@ bool showing(const TForm *form)
     return form && form->isVisible();
 }
 
+Screen screenOf(const TForm *form)
+{
+    if (!form)
+        return Screen::None;
+    if (dynamic_cast<const TForm1 *>(form))
+        return Screen::Title;
+    if (dynamic_cast<const TForm2 *>(form))
+        return Screen::Board;
+    if (dynamic_cast<const TForm3 *>(form))
+        return Screen::Rules;
+    return Screen::Other;
+}
+
+void PrintTo(Screen screen, std::ostream *out)
+{
+    constexpr const char *Names[] = { "no screen", "the title screen", "the board",
+        "the rules screen", "a form of no screen" };
+    *out << Names[int(screen)];
+}
+
 std::string boardText()
 {
     std::string text;

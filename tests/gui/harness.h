@@ -153,6 +153,12 @@ inline void PrintTo(TSize size, std::ostream *out)
 }
 
 bool showing(const TForm *form);
+// The program's screens as a test expects one: by what each is, never by the global that holds
+// it. The rules screen is made at its first showing, its global null until then, and an
+// expectation read from it would be "no screen": met where nothing opened at all.
+enum class Screen { None, Title, Board, Rules, Other };
+Screen screenOf(const TForm *form);
+void PrintTo(Screen screen, std::ostream *out);
 // The game after "NEXT", untouched: the person has the crosses, and nothing is played.
 void expectUntouchedNextGame();
 // The nine cells row by row, as one string.

@@ -12,17 +12,18 @@ namespace {
 
 using Navigation = ProgramTest;
 
-// The screen a key press on the title screen opens (closed again at once), or nullptr.
-TForm *opensFromTitle(const std::function<void()> &press)
+// The screen a key press on the title screen opens (closed again at once), if any.
+Screen opensFromTitle(const std::function<void()> &press)
 {
-    TForm *opened = nullptr;
+    Screen opened = Screen::None;
     Script()
         .when(titleOnly)
         .then(press)
         .then([&] {
-            opened = Application->ModalForm();
-            if (opened)
-                opened->close();
+            TForm *modal = Application->ModalForm();
+            opened = screenOf(modal);
+            if (modal)
+                modal->close();
         })
         .closeTitle()
         .run();
@@ -61,7 +62,7 @@ TEST_F(Navigation, ScreensOpenModallyAndComeBack)
         .then([] { clickWidget(Form1->BitBtn3); })
         .when([] { return showing(Form3); })
         .then([] {
-            EXPECT_EQ(Application->ModalForm(), Form3);
+            EXPECT_EQ(screenOf(Application->ModalForm()), Screen::Rules);
             EXPECT_EQ(QApplication::focusWidget(), Form3->BitBtn1);
             clickWidget(Form3->BitBtn1);
         })
@@ -250,26 +251,22 @@ TEST_F(Navigation, KeysOnTheTitleScreen)
         const char *name;
         int key;
         Qt::KeyboardModifiers modifiers;
-        TForm *(*opens)();
+        Screen opens;
     } cases[] = {
-        { "Enter", Qt::Key_Return, Qt::NoModifier, [] { return static_cast<TForm *>(Form2); } },
-        { "keypad Enter", Qt::Key_Enter, Qt::KeypadModifier,
-            [] { return static_cast<TForm *>(Form2); } },
-        { "H", Qt::Key_H, Qt::ShiftModifier, [] { return static_cast<TForm *>(RulesScreen()); } },
-        { "h", Qt::Key_H, Qt::NoModifier, [] { return static_cast<TForm *>(RulesScreen()); } },
-        { "Alt+H", Qt::Key_H, Qt::AltModifier, [] { return static_cast<TForm *>(RulesScreen()); } },
-        { "Space", Qt::Key_Space, Qt::NoModifier, [] { return static_cast<TForm *>(Form2); } },
-        { "Shift+Enter", Qt::Key_Return, Qt::ShiftModifier,
-            [] { return static_cast<TForm *>(nullptr); } },
-        { "Ctrl+Esc", Qt::Key_Escape, Qt::ControlModifier,
-            [] { return static_cast<TForm *>(nullptr); } },
-        { "Alt+Esc", Qt::Key_Escape, Qt::AltModifier,
-            [] { return static_cast<TForm *>(nullptr); } },
-        { "X", Qt::Key_X, Qt::NoModifier, [] { return static_cast<TForm *>(nullptr); } },
+        { "Enter", Qt::Key_Return, Qt::NoModifier, Screen::Board },
+        { "keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, Screen::Board },
+        { "H", Qt::Key_H, Qt::ShiftModifier, Screen::Rules },
+        { "h", Qt::Key_H, Qt::NoModifier, Screen::Rules },
+        { "Alt+H", Qt::Key_H, Qt::AltModifier, Screen::Rules },
+        { "Space", Qt::Key_Space, Qt::NoModifier, Screen::Board },
+        { "Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, Screen::None },
+        { "Ctrl+Esc", Qt::Key_Escape, Qt::ControlModifier, Screen::None },
+        { "Alt+Esc", Qt::Key_Escape, Qt::AltModifier, Screen::None },
+        { "X", Qt::Key_X, Qt::NoModifier, Screen::None },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(opensFromTitle([&] { pressKey(c.key, c.modifiers); }), c.opens());
+        EXPECT_EQ(opensFromTitle([&] { pressKey(c.key, c.modifiers); }), c.opens);
     }
 }
 
@@ -304,13 +301,13 @@ TEST_F(Navigation, TheHelpKeyWorksInAnyKeyboardLayout)
         for (const auto &c : cases) {
             SCOPED_TRACE(
                 std::string(c.name) + (codesAreX ? ", X's key codes" : ", nobody's codes"));
-            const TForm *opened = opensFromTitle([&] {
+            const Screen opened = opensFromTitle([&] {
                 QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.keyCode, 0, 0,
                     QString::fromUtf8(c.text));
                 QApplication::sendEvent(QApplication::focusWidget(), &press);
             });
             const bool opens = c.opensRules && codesAreX && TAVROLI_READS_KEY_CODES;
-            EXPECT_EQ(opened, opens ? static_cast<TForm *>(Form3) : nullptr);
+            EXPECT_EQ(opened, opens ? Screen::Rules : Screen::None);
         }
     }
 }

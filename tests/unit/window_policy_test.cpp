@@ -1,7 +1,7 @@
 // The window policy, replayed: sequences of what window managers report, as written down under
 // each of them, through the X decoder and the policies, with no display. What the program must
-// answer is said here, per sequence; the recordings (window-replays/) say what each window
-// manager really did.
+// come to is said here, per sequence; the recordings (window-replays/) say what each window
+// manager really did and, step by step, what the program answered it.
 #include "windowpolicy.h"
 #include "windowtrace.h"
 #include "xdecoder.h"
@@ -11,19 +11,25 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 using namespace vcl::windows;
 
 namespace {
 
-// The screens' designed sizes, as their stored layouts have them: the board, the title screen.
+// The screens' designed sizes, for the hand-written sequences: a recording says its own.
 constexpr Size Designed { 398, 339 };
 constexpr Size TitleDesigned { 800, 553 };
 
-// What the program answered to one trace, in order, as words: "follow", "bring-back", ...
+// What the program answered to one trace, in order, as words: "follow-minimizing",
+// "bring-back", ... (what changes a window; the starts and stops of timers are left out), and
+// where a recording says what the program answered then, each step that was answered otherwise.
 struct Answers
 {
     std::vector<std::string> answers;
@@ -38,11 +44,17 @@ struct Answers
     // The person reached for the title screen while the board showed: a press, or the window
     // manager's focus.
     bool titleReached = false;
+    // "line 14, \"press main 549\": answered bring-back, recorded bring-back-for-person"
+    std::vector<std::string> departures;
+    // The trace said the board's and the title screen's designed sizes.
+    bool boardDesigned = false;
+    bool titleDesigned = false;
 
     long count(const std::string &answer) const
     {
         return std::count(answers.begin(), answers.end(), answer);
     }
+    long broughtBack() const { return count("bring-back") + count("bring-back-for-person"); }
     std::string said() const
     {
         std::string text;
@@ -53,92 +65,211 @@ struct Answers
     }
 };
 
-std::string wordOf(Reaction reaction)
+bool changesAWindow(const std::string &word)
 {
-    switch (reaction) {
-    case Reaction::FollowMinimizing:
-        return "follow";
-    case Reaction::BringBack:
-    case Reaction::BringBackForPerson:
-        return "bring-back";
-    default:
-        return "";
-    }
-}
-
-std::string wordOf(SizeReaction reaction)
-{
-    switch (reaction) {
-    case SizeReaction::AskDesignedSize:
-        return "designed-size";
-    case SizeReaction::AskWorkArea:
-        return "work-area";
-    default:
-        return "";
-    }
+    return word.rfind("start-", 0) != 0 && word.rfind("stop-", 0) != 0;
 }
 
 // Where the program runs: X under a window manager, X with none, or Wayland, where the compositor
-// sizes windows.
+// sizes windows. A recording says it itself.
 enum class Session { X, NoWindowManager, Wayland };
 
-// Feeds a trace of the board screen shown over the title screen, with both screens' sizes.
-Answers replay(std::istream &lines, Session session = Session::X)
+std::string joined(const std::vector<std::string> &words)
 {
-    XDecoder decoder;
-    ShowingPolicy showing({ .watched = true });
-    SizePolicy sizing(Designed, session != Session::Wayland, session != Session::NoWindowManager);
-    SizePolicy titleSizing(
-        TitleDesigned, session != Session::Wayland, session != Session::NoWindowManager);
-    Answers run;
-    const auto answer = [&](const std::string &word, const std::string &line) {
-        if (word.empty() || word == "title ")
-            return;
-        run.answers.push_back(word);
-        run.causes.push_back(line);
-    };
-    std::string line;
-    while (std::getline(lines, line)) {
-        const std::optional<TraceLine> parsed = parseTraceLine(line);
-        if (!parsed) {
-            EXPECT_TRUE(wordsOf(line.substr(0, line.find('#'))).empty())
-                << "a line that says nothing known: " << line;
-            continue;
-        }
-        if (const auto *notice = std::get_if<XNotice>(&*parsed)) {
-            if (notice->kind == XNotice::Hid)
-                run.showing = showing.state();
-            else if (showing.state() != ShowingPolicy::State::Idle)
-                run.lastEvent = line;
-            run.titleReached |= notice->role == Role::Main
-                && (notice->kind == XNotice::Press
-                    || (notice->kind == XNotice::FocusIn && notice->byWindowManager));
-            for (const Happening &happening : decoder.decode(*notice).happenings) {
-                for (Reaction reaction : showing.handle(happening))
-                    answer(wordOf(reaction), line);
+    std::string text;
+    for (const std::string &word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text.empty() ? "nothing" : text;
+}
+
+// Feeds a trace of the board screen shown over the title screen, with both screens' sizes, in a
+// closed loop: a timer's end is told only while the policy has that timer running, as the
+// program's timers do. recorded: the trace says after each line what the program answered, and
+// each step's answers are held against it.
+class Replay
+{
+public:
+    Replay(Session session, bool recorded)
+        : m_recorded(recorded)
+        , m_sizing(sizePolicy(Designed, session))
+        , m_titleSizing(sizePolicy(TitleDesigned, session))
+    {
+    }
+
+    Answers run(std::istream &lines)
+    {
+        std::string line;
+        while (std::getline(lines, line)) {
+            ++m_number;
+            const std::optional<TraceLine> parsed = parseTraceLine(line);
+            if (!parsed) {
+                EXPECT_TRUE(wordsOf(line.substr(0, line.find('#'))).empty())
+                    << "line " << m_number << ", a line that says nothing known: " << line;
+                continue;
             }
-        } else if (const auto &size = std::get<SizeLine>(*parsed); size.role == Role::Showing) {
-            if (size.happening.kind == SizeHappening::Hidden)
-                run.sizing = sizing.state();
-            for (SizeReaction reaction : sizing.handle(size.happening))
-                answer(wordOf(reaction), line);
-        } else {
-            for (SizeReaction reaction : titleSizing.handle(size.happening))
-                answer("title " + wordOf(reaction), line);
+            if (const auto *answer = std::get_if<AnswerLine>(&*parsed)) {
+                if (!m_step || m_step->recordedAnswer)
+                    depart("line " + std::to_string(m_number) + ", \"" + line
+                        + "\": an answer to no line");
+                else
+                    m_step->recorded = answer->words, m_step->recordedAnswer = true;
+                continue;
+            }
+            closeStep();
+            m_step = Step { m_number, line, {}, {} };
+            std::visit([&](const auto &each) { take(each, line); }, *parsed);
+        }
+        closeStep();
+        if (m_showing.state() != ShowingPolicy::State::Idle)
+            m_run.showing = m_showing.state();
+        if (m_sizing.state() != SizePolicy::State::Hidden)
+            m_run.sizing = m_sizing.state();
+        m_run.titleSizing = m_titleSizing.state();
+        return m_run;
+    }
+
+private:
+    struct Step
+    {
+        int number;
+        std::string line;
+        std::vector<std::string> answered;
+        std::vector<std::string> recorded;
+        bool recordedAnswer = false;
+        bool timerNotRunning = false; // a timer's end the policy had no timer for
+    };
+
+    static SizePolicy sizePolicy(Size designed, Session session)
+    {
+        return SizePolicy(
+            designed, session != Session::Wayland, session != Session::NoWindowManager);
+    }
+
+    void depart(const std::string &what) { m_run.departures.push_back(what); }
+
+    void closeStep()
+    {
+        if (!m_step || !m_recorded)
+            return;
+        const std::string where
+            = "line " + std::to_string(m_step->number) + ", \"" + m_step->line + "\": ";
+        if (m_step->timerNotRunning)
+            depart(where + "the program's timer ended, but the policy had none running");
+        else if (m_step->answered != m_step->recorded)
+            depart(where + "answered " + joined(m_step->answered) + ", recorded "
+                + joined(m_step->recorded));
+    }
+
+    void answered(const std::string &word, const std::string &prefix = {})
+    {
+        m_step->answered.push_back(word);
+        if (changesAWindow(word)) {
+            m_run.answers.push_back(prefix + word);
+            m_run.causes.push_back(m_step->line);
         }
     }
-    if (showing.state() != ShowingPolicy::State::Idle)
-        run.showing = showing.state();
-    if (sizing.state() != SizePolicy::State::Hidden)
-        run.sizing = sizing.state();
-    run.titleSizing = titleSizing.state();
-    return run;
-}
+
+    void handle(const Happening &happening)
+    {
+        for (Reaction reaction : m_showing.handle(happening)) {
+            if (reaction == Reaction::StartHiddenAlone)
+                m_running.insert(Timer::HiddenAlone);
+            else if (reaction == Reaction::StopHiddenAlone)
+                m_running.erase(Timer::HiddenAlone);
+            else if (reaction == Reaction::StartReconcile)
+                m_running.insert(Timer::Reconcile);
+            answered(std::string(nameOf(reaction)));
+        }
+    }
+
+    void take(const XNotice &notice, const std::string &line)
+    {
+        if (notice.kind == XNotice::TimerEnded) {
+            // Only a timer that runs ends.
+            if (m_running.erase(notice.timer) == 0) {
+                m_step->timerNotRunning = true;
+                return;
+            }
+        }
+        if (notice.kind == XNotice::Hid) {
+            m_run.showing = m_showing.state();
+            m_running.clear(); // the showing's timers end with it
+        } else if (m_showing.state() != ShowingPolicy::State::Idle) {
+            m_run.lastEvent = line;
+        }
+        m_run.titleReached |= notice.role == Role::Main
+            && (notice.kind == XNotice::Press
+                || (notice.kind == XNotice::FocusIn && notice.byWindowManager));
+        for (const Happening &happening : m_decoder.decode(notice).happenings)
+            handle(happening);
+    }
+
+    void take(const HappeningLine &line, const std::string &text)
+    {
+        if (m_showing.state() != ShowingPolicy::State::Idle)
+            m_run.lastEvent = text;
+        m_run.titleReached |= line.happening.role == Role::Main
+            && (line.happening.kind == Happening::Reached
+                || line.happening.kind == Happening::Typed);
+        handle(line.happening);
+    }
+
+    // A showing begins: its own policy, decoder and timers.
+    void take(const PolicyLine &line, const std::string &)
+    {
+        m_showing = ShowingPolicy(line.traits);
+        m_decoder = XDecoder();
+        m_running.clear();
+    }
+
+    void take(const DesignLine &line, const std::string &)
+    {
+        const SizePolicy policy(line.designed, line.fixedBorder, line.maximizing);
+        (line.role == Role::Showing ? m_run.boardDesigned : m_run.titleDesigned) = true;
+        (line.role == Role::Showing ? m_sizing : m_titleSizing) = policy;
+        (line.role == Role::Showing ? m_sizeTimer : m_titleSizeTimer) = false;
+    }
+
+    void take(const SizeLine &size, const std::string &)
+    {
+        const bool showing = size.role == Role::Showing;
+        SizePolicy &policy = showing ? m_sizing : m_titleSizing;
+        bool &timer = showing ? m_sizeTimer : m_titleSizeTimer;
+        if (size.happening.kind == SizeHappening::TimerEnded) {
+            if (!timer) {
+                m_step->timerNotRunning = true;
+                return;
+            }
+            timer = false;
+        }
+        if (showing && size.happening.kind == SizeHappening::Hidden)
+            m_run.sizing = policy.state();
+        for (SizeReaction reaction : policy.handle(size.happening)) {
+            timer |= reaction == SizeReaction::StartSettling
+                || reaction == SizeReaction::StartPlacing;
+            answered(std::string(nameOf(reaction)), showing ? "" : "title ");
+        }
+    }
+
+    void take(const AnswerLine &, const std::string &) { }
+
+    bool m_recorded;
+    XDecoder m_decoder;
+    ShowingPolicy m_showing { { .watched = true } };
+    SizePolicy m_sizing;
+    SizePolicy m_titleSizing;
+    std::set<Timer> m_running; // the showing policy's
+    bool m_sizeTimer = false;
+    bool m_titleSizeTimer = false;
+    int m_number = 0;
+    std::optional<Step> m_step;
+    Answers m_run;
+};
 
 Answers replay(const std::string &text, Session session = Session::X)
 {
     std::istringstream lines(text);
-    return replay(lines, session);
+    return Replay(session, false).run(lines);
 }
 
 // What each recorded sequence must come to: under a window manager that stacks windows, and
@@ -155,21 +286,22 @@ struct Promise
 
 bool opensWhole(const Answers &run)
 {
-    return run.count("follow") == 0 && run.count("designed-size") == 0
+    return run.count("follow-minimizing") == 0 && run.count("designed-size") == 0
         && run.count("title designed-size") == 0 && run.sizing == SizePolicy::State::Given
         && run.titleSizing == SizePolicy::State::Given;
 }
 
 bool comesBack(const Answers &run)
 {
-    return run.count("follow") <= 1 && run.count("bring-back") >= 1
+    return run.count("follow-minimizing") <= 1 && run.broughtBack() >= 1
         && run.showing == ShowingPolicy::State::Up;
 }
 
 bool fillsWorkArea(const Answers &run)
 {
-    return run.count("follow") == 0 && run.count("designed-size") == 0 && !run.answers.empty()
-        && run.answers.back() == "work-area" && run.sizing == SizePolicy::State::Given;
+    return run.count("follow-minimizing") == 0 && run.count("designed-size") == 0
+        && !run.answers.empty() && run.answers.back() == "work-area"
+        && run.sizing == SizePolicy::State::Given;
 }
 
 const Promise Promises[] = {
@@ -181,31 +313,71 @@ const Promise Promises[] = {
         [](const Answers &run) {
             return run.titleReached
                 ? comesBack(run)
-                : run.count("follow") == 0 && run.showing == ShowingPolicy::State::Up;
+                : run.count("follow-minimizing") == 0 && run.showing == ShowingPolicy::State::Up;
         } },
     { "unmaximize-maximize",
         "un-maximized the board keeps its designed size; maximized again it fills the screen",
         [](const Answers &run) {
-            return run.count("follow") == 0 && run.count("work-area") == 0
+            return run.count("follow-minimizing") == 0 && run.count("work-area") == 0
                 && run.sizing == SizePolicy::State::Given;
         },
         "the board fills the work area, never cut to its designed size", fillsWorkArea },
     { "edge-held", "an edge dragged and held still gets the designed size back once released",
         [](const Answers &run) {
-            return run.count("follow") == 0 && !run.answers.empty()
+            return run.count("follow-minimizing") == 0 && !run.answers.empty()
                 && run.answers.back() == "designed-size"
                 && run.causes.back().find("settled free") != std::string::npos;
         },
         "an edge dragged, the board fills the work area again once released", fillsWorkArea },
+    // KWin grants the board's activation only as the person's own.
+    { "click-title",
+        "a click on the blocked title screen brings the board back as the person's own action",
+        [](const Answers &run) {
+            return run.count("follow-minimizing") == 0 && run.count("bring-back") == 0
+                && run.count("bring-back-for-person") >= 1
+                && run.showing == ShowingPolicy::State::Up;
+        },
+        "the board, filling the work area, takes the click, and nothing is minimized",
+        [](const Answers &run) {
+            return run.count("follow-minimizing") == 0 && run.showing == ShowingPolicy::State::Up
+                && run.sizing == SizePolicy::State::Given;
+        } },
     { "next-ok", "the board closed and shown again at once is never minimized by the program",
-        [](const Answers &run) { return run.count("follow") == 0; },
+        [](const Answers &run) { return run.count("follow-minimizing") == 0; },
         "the board closed and shown again at once is never minimized by the program",
-        [](const Answers &run) { return run.count("follow") == 0; } },
+        [](const Answers &run) { return run.count("follow-minimizing") == 0; } },
 };
 
 std::filesystem::path replays()
 {
     return std::filesystem::path(TAVROLI_SOURCE_DIR) / "tests/unit/window-replays";
+}
+
+// A recorded sequence, replayed: the window manager, the sequence, and what came of it.
+struct Recording
+{
+    std::string manager;
+    std::string sequence;
+    Answers run;
+};
+
+std::vector<Recording> recordings()
+{
+    std::vector<Recording> all;
+    for (const auto &folder : std::filesystem::directory_iterator(replays())) {
+        if (!folder.is_directory())
+            continue;
+        for (const Promise &promise : Promises) {
+            const std::filesystem::path file
+                = folder.path() / (std::string(promise.sequence) + ".trace");
+            if (!std::filesystem::exists(file))
+                continue;
+            std::ifstream lines(file);
+            all.push_back({ folder.path().filename().string(), promise.sequence,
+                Replay(Session::X, true).run(lines) });
+        }
+    }
+    return all;
 }
 
 } // namespace
@@ -214,31 +386,36 @@ std::filesystem::path replays()
 TEST(WindowReplay, EveryWindowManagerKeepsEveryPromise)
 {
     std::map<std::string, int> recorded;
-    for (const auto &folder : std::filesystem::directory_iterator(replays())) {
-        if (!folder.is_directory())
-            continue;
-        const std::string manager = folder.path().filename().string();
-        for (const Promise &promise : Promises) {
-            const std::filesystem::path file
-                = folder.path() / (std::string(promise.sequence) + ".trace");
-            if (!std::filesystem::exists(file))
-                continue;
-            ++recorded[promise.sequence];
-            std::ifstream lines(file);
-            const Answers run
-                = replay(lines, manager == "none" ? Session::NoWindowManager : Session::X);
-            const bool stacking = manager != "none" && manager != "i3";
-            EXPECT_TRUE(stacking ? promise.kept(run) : promise.keptWithoutStacking(run))
-                << manager << ", " << promise.sequence << ": "
-                << (stacking ? promise.says : promise.saysWithoutStacking)
-                << "; the program answered:\n"
-                << run.said() << "  and was left " << ShowingPolicy::name(run.showing) << ", "
-                << SizePolicy::name(run.sizing) << ", the title screen "
-                << SizePolicy::name(run.titleSizing);
-        }
+    for (const Recording &each : recordings()) {
+        const Promise &promise = *std::find_if(std::begin(Promises), std::end(Promises),
+            [&](const Promise &one) { return one.sequence == each.sequence; });
+        ++recorded[each.sequence];
+        const Answers &run = each.run;
+        const bool stacking = each.manager != "none" && each.manager != "i3";
+        EXPECT_TRUE(stacking ? promise.kept(run) : promise.keptWithoutStacking(run))
+            << each.manager << ", " << promise.sequence << ": "
+            << (stacking ? promise.says : promise.saysWithoutStacking)
+            << "; the program answered:\n"
+            << run.said() << "  and was left " << ShowingPolicy::name(run.showing) << ", "
+            << SizePolicy::name(run.sizing) << ", the title screen "
+            << SizePolicy::name(run.titleSizing);
     }
     for (const Promise &promise : Promises)
         EXPECT_GT(recorded[promise.sequence], 0) << "no recording of " << promise.sequence;
+}
+
+// Replayed in a closed loop, every step of every recording is answered as the program answered it
+// when the window manager did what the recording says; a timer ends only where the policy started
+// it. A change in what the policy decides shows here as the step that is answered otherwise.
+TEST(WindowReplay, EveryStepIsAnsweredAsRecorded)
+{
+    for (const Recording &each : recordings()) {
+        const std::string where = each.manager + "/" + each.sequence + ".trace";
+        EXPECT_TRUE(each.run.boardDesigned && each.run.titleDesigned)
+            << where << ": the screens' designed sizes are not said";
+        for (const std::string &departure : each.run.departures)
+            ADD_FAILURE() << where << ", " << departure;
+    }
 }
 
 // Sequences that no window manager shows on every run, written down by hand: the order of the
@@ -266,10 +443,10 @@ TEST(WindowPolicy, AnswersWhatTheWindowManagerDid)
         { "the screen alone, shown and focused again",
             "showed showing 10\nmap showing 11\nwm-state showing iconic 20\n"
             "focus-in main wm 21\nwm-state showing normal 22\nfocus-in showing wm 23\n",
-            { "follow" } },
+            { "follow-minimizing" } },
         { "the screen alone, left hidden",
             "showed showing 10\nmap showing 11\nunmap showing 20\ntimer hidden-alone\n",
-            { "follow" } },
+            { "follow-minimizing" } },
         { "the owner's state written meanwhile",
             "showed showing 10\nmap showing 11\nunmap showing 20\nwm-state main normal 21\n"
             "timer hidden-alone\n",
@@ -279,16 +456,17 @@ TEST(WindowPolicy, AnswersWhatTheWindowManagerDid)
         { "a minimize refused",
             "showed showing 10\nmap showing 11\nunmap showing 20\ntimer hidden-alone\n"
             "timer reconcile\n",
-            { "follow", "bring-back" } },
+            { "follow-minimizing", "bring-back" } },
+        // KWin refuses an activation that is not the person's own.
         { "a click on the blocked owner", "showed showing 10\nmap showing 11\npress main 30\n",
-            { "bring-back" } },
+            { "bring-back-for-person" } },
         // fluxbox focuses the owner before it reports the screen minimized; i3's focus command
         // focuses the owner and minimizes nothing.
         { "the owner focused, then the screen minimized",
             "showed showing 10\nmap showing 11\nfocus-in showing wm 12\nfocus-in main wm 20\n"
             "wm-state showing iconic 20\nunmap showing 20\ntimer hidden-alone\n"
             "wm-state main iconic 30\nunmap main 30\ntimer reconcile\n",
-            { "follow" } },
+            { "follow-minimizing" } },
         { "the owner focused, nothing minimized",
             "showed showing 10\nmap showing 11\nfocus-in main wm 20\ntimer reconcile\n",
             { "bring-back" } },
@@ -407,24 +585,89 @@ TEST(WindowPolicy, SizesFollowWhatTheWindowManagerGave)
     }
 }
 
+// A form hidden shows again in the state it was left in: maximized wherever it had what it was
+// given, also the work area the program filled where no window manager maximizes.
+TEST(WindowPolicy, ShowsAgainAsItWasLeft)
+{
+    using Kind = SizeHappening::Kind;
+    const struct
+    {
+        const char *name;
+        bool maximizing;
+        std::vector<SizeHappening> happenings;
+        bool maximized;
+    } cases[] = {
+        { "filled by the program, nothing maximizing", false, { { Kind::Placed, Designed, true } },
+            true },
+        { "maximized by the window manager", true,
+            { { Kind::Placed, Designed, true }, { Kind::Resized, { 1024, 740 } },
+                { Kind::TimerEnded, {}, true } },
+            true },
+        { "restored by the person", true,
+            { { Kind::Placed, Designed, true }, { Kind::Resized, { 1024, 740 } },
+                { Kind::TimerEnded, {}, true }, { Kind::StateChanged, {}, false } },
+            false },
+        { "shown restored", true, { { Kind::Placed, Designed, false } }, false },
+    };
+    for (const auto &each : cases) {
+        SizePolicy policy(Designed, true, each.maximizing);
+        for (const SizeHappening &happening : each.happenings)
+            policy.handle(happening);
+        EXPECT_EQ(policy.leftMaximized(), each.maximized) << each.name;
+    }
+}
+
 // What the tests replay is what the program writes down.
 TEST(WindowTrace, LinesReadBackAsWritten)
 {
+    const auto written = [](const TraceLine &line) {
+        return std::visit(
+            [](const auto &each) -> std::string {
+                using Line = std::decay_t<decltype(each)>;
+                if constexpr (std::is_same_v<Line, XNotice>)
+                    return each.text();
+                else if constexpr (std::is_same_v<Line, AnswerLine>)
+                    return "answer " + joined(each.words);
+                else
+                    return textOf(each);
+            },
+            line);
+    };
     const char *lines[] = { "showed showing 100", "hid 0", "map main 7", "unmap showing 65535",
         "wm-state main iconic 9", "wm-state showing normal 10", "focus-in showing pointer 11",
         "focus-in main wm 12", "press main 13", "timer hidden-alone", "timer reconcile",
         "size showing placed 398 339 maximized", "size main resized 1024 740",
         "size showing state normal", "size showing settled held",
-        "size showing settled free maximized", "size main hidden" };
+        "size showing settled free maximized", "size main hidden", "happen activated main",
+        "happen typed main", "happen main-state-changing main", "happen started showing", "policy",
+        "policy watched", "policy compositor-activates",
+        "size showing designed 398 339 fixed wm-maximizes",
+        "size main designed 800 553 sizeable none-maximizes",
+        "answer follow-minimizing start-reconcile", "answer bring-back-for-person",
+        "answer start-settling work-area" };
     for (const char *line : lines) {
         const std::optional<TraceLine> parsed = parseTraceLine(line);
         ASSERT_TRUE(parsed) << line;
-        const std::string written = std::holds_alternative<XNotice>(*parsed)
-            ? std::get<XNotice>(*parsed).text()
-            : textOf(std::get<SizeLine>(*parsed));
-        EXPECT_EQ(written, line);
+        EXPECT_EQ(written(*parsed), line);
     }
     for (const char *wrong : { "map", "map board 1", "map main x", "wm-state main 3", "timer never",
-             "size showing placed 1 2", "size showing settled", "focus-in main 3" })
+             "size showing placed 1 2", "size showing settled", "focus-in main 3",
+             "happen timer-ended main", "happen activated", "happen pressed main",
+             "policy watched watched", "policy tiled", "size showing designed 398 339 fixed",
+             "size board designed 398 339 fixed wm-maximizes", "answer", "answer follow" })
         EXPECT_FALSE(parseTraceLine(wrong)) << wrong;
+}
+
+// Every answer has a word of its own in the trace: two answers written alike would replay alike.
+TEST(WindowTrace, EveryAnswerHasItsOwnWord)
+{
+    std::set<std::string_view> words;
+    for (Reaction reaction : { Reaction::FollowMinimizing, Reaction::BringBack,
+             Reaction::BringBackForPerson, Reaction::StartHiddenAlone, Reaction::StopHiddenAlone,
+             Reaction::StartReconcile, Reaction::PassKeyOn })
+        EXPECT_TRUE(words.insert(nameOf(reaction)).second) << nameOf(reaction);
+    for (SizeReaction reaction : { SizeReaction::StartSettling, SizeReaction::StartPlacing,
+             SizeReaction::AskDesignedSize, SizeReaction::AskWorkArea })
+        EXPECT_TRUE(words.insert(nameOf(reaction)).second) << nameOf(reaction);
+    EXPECT_FALSE(words.contains("?"));
 }
