@@ -341,6 +341,10 @@ wm_takes_windows() {
     return $taken
 }
 
+# The X server's command, but its display and the options every server takes: Xvfb with one
+# screen, unless a script names another.
+x_server=(Xvfb -screen 0 "${SCREEN:-1024x768}x24")
+
 # Starts the server, its output in the file $1; fails when it does not take connections.
 start_server() {
     local log=$1 fifo number=
@@ -350,8 +354,7 @@ start_server() {
     # the number a test that just ended had, and a client of that test that outlives its server
     # (KWin, started again by its crash handler) connects to whichever server has it next. Xvfb
     # writes the number once it listens, and nothing if another server has it.
-    Xvfb ":$((RANDOM % 30000 + 100))" -displayfd 3 -screen 0 "${SCREEN:-1024x768}x24" -nolisten tcp \
-        3>"$fifo" >"$log" 2>&1 &
+    "${x_server[@]}" ":$((RANDOM % 30000 + 100))" -displayfd 3 -nolisten tcp 3>"$fifo" >"$log" 2>&1 &
     xvfb_pid=$!
     read -r number <"$fifo" || true
     rm -f "$fifo"
@@ -368,11 +371,13 @@ wm_settled() {
     wm_running || ! kill -0 "$wm_pid"
 }
 
-# RUNNER, if set, is a command the binary is started under (valgrind, ...).
+# RUNNER, if set, is a command the binary is started under (valgrind, ...); app_arguments go to
+# the binary.
+app_arguments=()
 start_app() {
     # What the window policy is told goes beside the log, so that a failure can be read from it.
     TAVROLI_WINDOW_TRACE=${TAVROLI_WINDOW_TRACE:-$ARTIFACTS/${TEST_NAME:-e2e}-window.trace} \
-        ${RUNNER:-} "$APP" >"$ARTIFACTS/${TEST_NAME:-e2e}.log" 2>&1 &
+        ${RUNNER:-} "$APP" "${app_arguments[@]}" >"$ARTIFACTS/${TEST_NAME:-e2e}.log" 2>&1 &
     app_pid=$!
 }
 
