@@ -1,5 +1,7 @@
 # Helpers for driving the real binary in a real X server (Xvfb) under a window manager.
 # shellcheck shell=bash
+# The scale, $SCALE, may be a fraction written as one (3/2): it is multiplied by as written ($s).
+# shellcheck disable=SC2004
 set -euo pipefail
 
 xvfb_pid=
@@ -35,7 +37,9 @@ wait_for() {
     done
 }
 
-# Device pixels to a pixel of the layout: Qt's scale factor, as the program runs under it.
+# Device pixels to a pixel of the layout: Qt's scale factor, as the program runs under it. A
+# fraction is written as one (3/2): the checks and clicks multiply by it as written, in whole
+# numbers, and so round down.
 SCALE=${SCALE:-${QT_SCALE_FACTOR:-1}}
 
 # The window manager of the journeys: openbox unless WM names another. On X: mutter, kwin, xfwm4,
@@ -523,13 +527,13 @@ screen_drawn() {
     screenshot drawn
     if ((count == 1)); then
         read -r x y w h <<<"${box[Form1.Label1]}"
-        [[ -n $(ink_box drawn $((ox + x * s)) $((oy + y * s)) $((w * s)) $((h * s)) "#$red") ]]
+        [[ -n $(ink_box drawn $((ox + x * $s)) $((oy + y * $s)) $((w * $s)) $((h * $s)) "#$red") ]]
     else
         read -r x y w h <<<"${box[Form3.Memo1]}"
         local columns
         read -r -a columns <<<"$grid_columns"
-        [[ -n $(ink_box drawn $((ox + columns[0])) $((oy + cell_height * s / 2)) $((columns[1] - columns[0] + 1)) 1 "#$purple") ]] ||
-            [[ -n $(ink_box drawn $((ox + x * s)) $((oy + y * s)) $((w * s)) $((h * s)) "#$navy") ]]
+        [[ -n $(ink_box drawn $((ox + columns[0])) $((oy + cell_height * $s / 2)) $((columns[1] - columns[0] + 1)) 1 "#$purple") ]] ||
+            [[ -n $(ink_box drawn $((ox + x * $s)) $((oy + y * $s)) $((w * $s)) $((h * $s)) "#$navy") ]]
     fi
 }
 
@@ -685,7 +689,7 @@ lettering() {
 edges() {
     local x y w h s=${SCALE:-1}
     read -r x y w h <<<"$1"
-    echo "$((x * s)) $((y * s)) $(((x + w) * s - 1)) $(((y + h) * s - 1))"
+    echo "$((x * $s)) $((y * $s)) $(((x + w) * $s - 1)) $(((y + h) * $s - 1))"
 }
 
 # The region around a box "x y width height" with a margin of 4 pixels of the layout on every
@@ -693,7 +697,7 @@ edges() {
 around() {
     local x y w h s=${SCALE:-1} margin=4
     read -r x y w h <<<"$1"
-    echo "$(((x - margin) * s)) $(((y - margin) * s)) $(((w + 2 * margin) * s)) $(((h + 2 * margin) * s))"
+    echo "$(((x - margin) * $s)) $(((y - margin) * $s)) $(((w + 2 * margin) * $s)) $(((h + 2 * margin) * $s))"
 }
 
 # The top left corner of a cell of the board, "x y" in pixels of the layout in the client area:
@@ -708,7 +712,7 @@ cell_corner() {
 click_cell() {
     local x y s=${SCALE:-1}
     read -r x y < <(cell_corner "$1")
-    xdotool mousemove $((ox + (x + 60) * s)) $((oy + (y + 60) * s)) click 1
+    xdotool mousemove $((ox + (x + 60) * $s)) $((oy + (y + 60) * $s)) click 1
 }
 
 # The click into a cell was taken, in a screenshot: a mark in the cell (the person's, or the one
@@ -717,9 +721,9 @@ click_taken() {
     local x y s=$SCALE
     screenshot clicked
     read -r x y < <(cell_corner "$1")
-    local left=$(((x + 12) * s)) top=$(((y + 12) * s))
+    local left=$(((x + 12) * $s)) top=$(((y + 12) * $s))
     local inside=(clicked $((ox + (left < 0 ? 0 : left))) $((oy + (top < 0 ? 0 : top))) \
-        $(((cell_width - 24) * s)) $(((cell_height - 24) * s)))
+        $(((cell_width - 24) * $s)) $(((cell_height - 24) * $s)))
     [[ -n $(ink_box "${inside[@]}" "#$green,#$cyan") ]] && return 0
     # Where the shortest message's letters land, which every message's cover too.
     local l t r b
@@ -742,5 +746,5 @@ click_cells() {
 click_on() {
     local x y w h s=$SCALE
     read -r x y w h <<<"${box[$1]}"
-    xdotool mousemove $((ox + (x + w / 2) * s)) $((oy + (y + h / 2) * s)) click 1
+    xdotool mousemove $((ox + (x + w / 2) * $s)) $((oy + (y + h / 2) * $s)) click 1
 }
