@@ -18,6 +18,7 @@
 
 class QAbstractNativeEventFilter;
 class QKeyEvent;
+class QScreen;
 class QScrollArea;
 
 class TForm;
@@ -134,6 +135,7 @@ private:
     bool clickActsNow(TButton *button) override;
 
     void prepareFirstShowing();
+    QScreen *firstScreen() const;
     // The steps of a modal showing: what came in before the form shows (false: the showing ended
     // before it began), the showing over the main window with what the window manager is told
     // (the mark of the program's requests right before it), and the hiding.

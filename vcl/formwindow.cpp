@@ -13,7 +13,7 @@ void TForm::applyBorderStyle()
 {
     // A screen created after the main window belongs to it, as an owned window: it stays above
     // it, shares its task-bar entry and is minimized and restored with it. It is an ordinary
-    // window that is transient for the main window (prepareFirstShowing), not a dialog: some
+    // window that is transient for the main window (vcl::showOwned), not a dialog: some
     // window managers offer a dialog neither minimizing nor, once restored, maximizing.
     Qt::WindowFlags flags = Qt::Window;
     if (m_borderStyle == bsSingle) {
@@ -36,18 +36,30 @@ void TForm::prepareFirstShowing()
     if (m_shownBefore)
         return;
     m_shownBefore = true;
+    QScreen *screen = firstScreen();
     if (m_owner) {
         m_owner->create();
         create();
         windowHandle()->setTransientParent(m_owner->windowHandle());
+        if (screen)
+            windowHandle()->setScreen(screen);
     }
-    if (m_position == poScreenCenter) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect available = screen->availableGeometry();
-            move(available.center() - QPoint(width() / 2, height() / 2));
-        }
+    if (m_position == poScreenCenter && screen) {
+        const QRect available = screen->availableGeometry();
+        move(available.center() - QPoint(width() / 2, height() / 2));
     }
     // Later showings keep the state the window was left in.
     if (m_windowState == wsMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// The screen a form first opens on: its owner's, the monitor the person is using, else the
+// primary one.
+QScreen *TForm::firstScreen() const
+{
+    if (m_owner) {
+        if (QScreen *screen = m_owner->screen())
+            return screen;
+    }
+    return QGuiApplication::primaryScreen();
 }

@@ -75,9 +75,10 @@ std::uint16_t TForm::showOverOwner()
     }
     sizeBeforeShowing();
     const std::uint16_t mark = vcl::markRequests();
-    show();
     if (m_owner)
-        vcl::setOwner(*this, *m_owner);
+        vcl::showOwned(*this, *m_owner);
+    else
+        show();
     vcl::directKeysTo(this);
     restoreFocus();
     raise();

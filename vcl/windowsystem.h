@@ -65,11 +65,11 @@ std::unique_ptr<QAbstractNativeEventFilter> watchMaximized(
 // task-bar entry of its own, where its task bar lists owned windows (taskBarListsOwnedWindows).
 void setApartFromTaskBar(const QWidget &window);
 
-// Tells the window manager that an ordinary window belongs to another, so that it stays above its
-// owner. Qt names only dialogs and tool windows so on X, and takes the name away from any other
-// window it shows: this comes right after the showing, in the same batch of requests as the map,
-// before the window manager reads the window's hints.
-void setOwner(const QWidget &window, const QWidget &owner);
+// Shows an ordinary window that belongs to another, the window manager told so before it handles
+// the map: it keeps the window above its owner and places it by the owner, on the owner's monitor.
+// Qt names only dialogs and tool windows so on X, and takes the name away from any other window in
+// the same step that maps it.
+void showOwned(QWidget &window, const QWidget &owner);
 
 // While a screen shows over its owner, the owner's name as the window manager reads it ends in a
 // character that draws a blank (U+2800, the blank braille pattern): KWin numbers a window whose

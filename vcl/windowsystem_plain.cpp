@@ -27,7 +27,10 @@ std::unique_ptr<QAbstractNativeEventFilter> watchMaximized(
 
 void setApartFromTaskBar(const QWidget &) { }
 
-void setOwner(const QWidget &, const QWidget &) { }
+void showOwned(QWidget &window, const QWidget &)
+{
+    window.show();
+}
 
 void setNameApart(QWidget &, bool) { }
 

@@ -436,14 +436,23 @@ void setApartFromTaskBar(const QWidget &window)
             connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skip);
 }
 
-void setOwner(const QWidget &window, const QWidget &owner)
+void showOwned(QWidget &window, const QWidget &owner)
 {
     xcb_connection_t *connection = connectionToX();
-    if (!connection)
+    if (!connection) {
+        window.show();
         return;
+    }
+    // The owner written right after Qt's map is a race: openbox, reading the window in between,
+    // placed a quarter of the first showings on the primary monitor. While the server is held for
+    // this connection alone, the window manager reads the window once both requests are done.
+    xcb_grab_server(connection);
+    window.show();
     const auto ownerId = xcb_window_t(owner.winId());
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
         XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
+    xcb_ungrab_server(connection);
+    xcb_flush(connection);
 }
 
 void setNameApart(QWidget &owner, bool apart)

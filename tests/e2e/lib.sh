@@ -1,5 +1,7 @@
 # Helpers for driving the real binary in a real X server (Xvfb) under a window manager.
 # shellcheck shell=bash
+# The scale, $SCALE, may be a fraction written as one (3/2): it is multiplied by as written ($s).
+# shellcheck disable=SC2004
 set -euo pipefail
 
 xvfb_pid=
@@ -35,7 +37,9 @@ wait_for() {
     done
 }
 
-# Device pixels to a pixel of the layout: Qt's scale factor, as the program runs under it.
+# Device pixels to a pixel of the layout: Qt's scale factor, as the program runs under it. A
+# fraction is written as one (3/2): the checks and clicks multiply by it as written, in whole
+# numbers, and so round down.
 SCALE=${SCALE:-${QT_SCALE_FACTOR:-1}}
 
 # The window manager of the journeys: openbox unless WM names another. On X: mutter, kwin, xfwm4,
@@ -341,6 +345,10 @@ wm_takes_windows() {
     return $taken
 }
 
+# The X server's command, but its display and the options every server takes: Xvfb with one
+# screen, unless a script names another.
+x_server=(Xvfb -screen 0 "${SCREEN:-1024x768}x24")
+
 # Starts the server, its output in the file $1; fails when it does not take connections.
 start_server() {
     local log=$1 fifo number=
@@ -350,8 +358,7 @@ start_server() {
     # the number a test that just ended had, and a client of that test that outlives its server
     # (KWin, started again by its crash handler) connects to whichever server has it next. Xvfb
     # writes the number once it listens, and nothing if another server has it.
-    Xvfb ":$((RANDOM % 30000 + 100))" -displayfd 3 -screen 0 "${SCREEN:-1024x768}x24" -nolisten tcp \
-        3>"$fifo" >"$log" 2>&1 &
+    "${x_server[@]}" ":$((RANDOM % 30000 + 100))" -displayfd 3 -nolisten tcp 3>"$fifo" >"$log" 2>&1 &
     xvfb_pid=$!
     read -r number <"$fifo" || true
     rm -f "$fifo"
@@ -368,11 +375,13 @@ wm_settled() {
     wm_running || ! kill -0 "$wm_pid"
 }
 
-# RUNNER, if set, is a command the binary is started under (valgrind, ...).
+# RUNNER, if set, is a command the binary is started under (valgrind, ...); app_arguments go to
+# the binary.
+app_arguments=()
 start_app() {
     # What the window policy is told goes beside the log, so that a failure can be read from it.
     TAVROLI_WINDOW_TRACE=${TAVROLI_WINDOW_TRACE:-$ARTIFACTS/${TEST_NAME:-e2e}-window.trace} \
-        ${RUNNER:-} "$APP" >"$ARTIFACTS/${TEST_NAME:-e2e}.log" 2>&1 &
+        ${RUNNER:-} "$APP" "${app_arguments[@]}" >"$ARTIFACTS/${TEST_NAME:-e2e}.log" 2>&1 &
     app_pid=$!
 }
 
@@ -518,13 +527,13 @@ screen_drawn() {
     screenshot drawn
     if ((count == 1)); then
         read -r x y w h <<<"${box[Form1.Label1]}"
-        [[ -n $(ink_box drawn $((ox + x * s)) $((oy + y * s)) $((w * s)) $((h * s)) "#$red") ]]
+        [[ -n $(ink_box drawn $((ox + x * $s)) $((oy + y * $s)) $((w * $s)) $((h * $s)) "#$red") ]]
     else
         read -r x y w h <<<"${box[Form3.Memo1]}"
         local columns
         read -r -a columns <<<"$grid_columns"
-        [[ -n $(ink_box drawn $((ox + columns[0])) $((oy + cell_height * s / 2)) $((columns[1] - columns[0] + 1)) 1 "#$purple") ]] ||
-            [[ -n $(ink_box drawn $((ox + x * s)) $((oy + y * s)) $((w * s)) $((h * s)) "#$navy") ]]
+        [[ -n $(ink_box drawn $((ox + columns[0])) $((oy + cell_height * $s / 2)) $((columns[1] - columns[0] + 1)) 1 "#$purple") ]] ||
+            [[ -n $(ink_box drawn $((ox + x * $s)) $((oy + y * $s)) $((w * $s)) $((h * $s)) "#$navy") ]]
     fi
 }
 
@@ -680,7 +689,7 @@ lettering() {
 edges() {
     local x y w h s=${SCALE:-1}
     read -r x y w h <<<"$1"
-    echo "$((x * s)) $((y * s)) $(((x + w) * s - 1)) $(((y + h) * s - 1))"
+    echo "$((x * $s)) $((y * $s)) $(((x + w) * $s - 1)) $(((y + h) * $s - 1))"
 }
 
 # The region around a box "x y width height" with a margin of 4 pixels of the layout on every
@@ -688,7 +697,7 @@ edges() {
 around() {
     local x y w h s=${SCALE:-1} margin=4
     read -r x y w h <<<"$1"
-    echo "$(((x - margin) * s)) $(((y - margin) * s)) $(((w + 2 * margin) * s)) $(((h + 2 * margin) * s))"
+    echo "$(((x - margin) * $s)) $(((y - margin) * $s)) $(((w + 2 * margin) * $s)) $(((h + 2 * margin) * $s))"
 }
 
 # The top left corner of a cell of the board, "x y" in pixels of the layout in the client area:
@@ -703,7 +712,7 @@ cell_corner() {
 click_cell() {
     local x y s=${SCALE:-1}
     read -r x y < <(cell_corner "$1")
-    xdotool mousemove $((ox + (x + 60) * s)) $((oy + (y + 60) * s)) click 1
+    xdotool mousemove $((ox + (x + 60) * $s)) $((oy + (y + 60) * $s)) click 1
 }
 
 # The click into a cell was taken, in a screenshot: a mark in the cell (the person's, or the one
@@ -712,9 +721,9 @@ click_taken() {
     local x y s=$SCALE
     screenshot clicked
     read -r x y < <(cell_corner "$1")
-    local left=$(((x + 12) * s)) top=$(((y + 12) * s))
+    local left=$(((x + 12) * $s)) top=$(((y + 12) * $s))
     local inside=(clicked $((ox + (left < 0 ? 0 : left))) $((oy + (top < 0 ? 0 : top))) \
-        $(((cell_width - 24) * s)) $(((cell_height - 24) * s)))
+        $(((cell_width - 24) * $s)) $(((cell_height - 24) * $s)))
     [[ -n $(ink_box "${inside[@]}" "#$green,#$cyan") ]] && return 0
     # Where the shortest message's letters land, which every message's cover too.
     local l t r b
@@ -737,5 +746,5 @@ click_cells() {
 click_on() {
     local x y w h s=$SCALE
     read -r x y w h <<<"${box[$1]}"
-    xdotool mousemove $((ox + (x + w / 2) * s)) $((oy + (y + h / 2) * s)) click 1
+    xdotool mousemove $((ox + (x + w / 2) * $s)) $((oy + (y + h / 2) * $s)) click 1
 }
