@@ -1,5 +1,7 @@
 #include "windowtrace.h"
 
+#include "wordtable.h"
+
 #include <array>
 #include <charconv>
 #include <cstdlib>
@@ -40,27 +42,6 @@ namespace {
         { Happening::Typed, "typed" },
         { Happening::TimerEnded, "timer-ended" },
     } };
-
-    template <typename Value, size_t N>
-    std::optional<Value> valueOf(
-        const std::array<std::pair<Value, std::string_view>, N> &names, std::string_view name)
-    {
-        for (const auto &[value, each] : names) {
-            if (each == name)
-                return value;
-        }
-        return std::nullopt;
-    }
-
-    template <typename Value, size_t N>
-    std::string_view wordOf(const std::array<std::pair<Value, std::string_view>, N> &names, Value v)
-    {
-        for (const auto &[value, each] : names) {
-            if (value == v)
-                return each;
-        }
-        return "?";
-    }
 
     std::optional<Role> roleOf(std::string_view word)
     {

@@ -1,5 +1,7 @@
 #include "xdecoder.h"
 
+#include "wordtable.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -25,27 +27,6 @@ namespace {
         { Timer::Reconcile, "reconcile" },
     } };
 
-    template <typename Value, size_t N>
-    std::optional<Value> lookUp(
-        const std::array<std::pair<Value, std::string_view>, N> &names, std::string_view name)
-    {
-        for (const auto &[value, each] : names) {
-            if (each == name)
-                return value;
-        }
-        return std::nullopt;
-    }
-
-    template <typename Value, size_t N>
-    std::string_view nameOf(const std::array<std::pair<Value, std::string_view>, N> &names, Value v)
-    {
-        for (const auto &[value, each] : names) {
-            if (value == v)
-                return each;
-        }
-        return "?";
-    }
-
     // Events carry the low 16 bits of a sequence number: compared as a difference, which holds
     // across the wrap as long as the two are less than half the range apart.
     bool before(std::uint16_t sequence, std::uint16_t other)
@@ -69,9 +50,9 @@ std::vector<std::string_view> wordsOf(std::string_view line)
 
 std::string XNotice::text() const
 {
-    std::string line(nameOf(KindNames, kind));
+    std::string line(wordOf(KindNames, kind));
     if (kind == TimerEnded)
-        return line + " " + std::string(nameOf(TimerNames, timer));
+        return line + " " + std::string(wordOf(TimerNames, timer));
     if (kind != Hid)
         line += role == Role::Main ? " main" : " showing";
     if (kind == WmState)
@@ -86,13 +67,13 @@ std::optional<XNotice> XNotice::parse(std::string_view line)
     const std::vector<std::string_view> word = wordsOf(line.substr(0, line.find('#')));
     if (word.empty())
         return std::nullopt;
-    const std::optional<Kind> kind = lookUp(KindNames, word[0]);
+    const std::optional<Kind> kind = valueOf(KindNames, word[0]);
     if (!kind)
         return std::nullopt;
     XNotice notice { *kind };
     if (*kind == TimerEnded) {
         const std::optional<Timer> timer
-            = word.size() == 2 ? lookUp(TimerNames, word[1]) : std::nullopt;
+            = word.size() == 2 ? valueOf(TimerNames, word[1]) : std::nullopt;
         if (!timer)
             return std::nullopt;
         notice.timer = *timer;
