@@ -1,18 +1,16 @@
 #include "cellboard.h"
 
 #include "graphics.h"
+#include "keymodifiers.h"
 #include "translation.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QWindow>
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -20,26 +18,6 @@
 namespace vcl {
 
 namespace {
-
-    // The numeric keypad's layout: the digit that plays each cell of a board of three by three,
-    // row by row. The keys and the screen reader's key bindings both read it here.
-    constexpr int KeypadDigits[3][3] = { { 7, 8, 9 }, { 4, 5, 6 }, { 1, 2, 3 } };
-
-    std::optional<QPoint> cellOfDigit(int digit)
-    {
-        for (int row = 0; row < 3; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                if (KeypadDigits[row][column] == digit)
-                    return QPoint(column, row);
-            }
-        }
-        return std::nullopt;
-    }
-
-    bool hasDigits(const TCellBoard &cells)
-    {
-        return cells.Rows == 3 && cells.Columns == 3;
-    }
 
     constexpr int CursorFrameWidth = 3;
 
@@ -123,9 +101,10 @@ namespace {
         // The digit that plays the cell.
         QStringList keyBindingsForAction(const QString &action) const override
         {
-            if (action != pressAction() || !isValid() || !hasDigits(m_board->cells()))
+            if (action != pressAction() || !isValid())
                 return {};
-            return { QString::number(KeypadDigits[m_row][m_column]) };
+            const int digit = m_board->digitOf(m_row, m_column);
+            return digit ? QStringList { QString::number(digit) } : QStringList {};
         }
 
     private:
@@ -315,6 +294,8 @@ CellBoard::CellBoard(
     , m_requestPlay(std::move(requestPlay))
 {
     Q_ASSERT(m_cells.Rows > 0 && m_cells.Columns > 0);
+    Q_ASSERT(m_cells.Digits.empty()
+        || m_cells.Digits.size() == std::size_t(m_cells.Rows) * std::size_t(m_cells.Columns));
     installBoardViews();
 }
 
@@ -325,6 +306,22 @@ CellBoard *CellBoard::of(const QObject *widget)
             return board;
     }
     return nullptr;
+}
+
+int CellBoard::digitOf(int row, int column) const
+{
+    if (m_cells.Digits.empty() || !contains(row, column))
+        return 0;
+    return m_cells.Digits[std::size_t(row) * std::size_t(m_cells.Columns) + std::size_t(column)];
+}
+
+std::optional<QPoint> CellBoard::cellOfDigit(int digit) const
+{
+    const auto found = std::find(m_cells.Digits.begin(), m_cells.Digits.end(), digit);
+    if (digit == 0 || found == m_cells.Digits.end())
+        return std::nullopt;
+    const int index = int(found - m_cells.Digits.begin());
+    return QPoint(index % m_cells.Columns, index / m_cells.Columns);
 }
 
 void CellBoard::play(int row, int column)
@@ -395,7 +392,7 @@ void CellBoard::moveCursor(QPoint to)
 
 bool CellBoard::keyPressed(const QKeyEvent &key)
 {
-    if (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+    if (heldModifiers(key))
         return false;
     // The arrows stop at the board's edges.
     QPoint to = m_cursor;
@@ -433,65 +430,6 @@ void CellBoard::focusIn()
 void CellBoard::focusOut()
 {
     repaintCursor();
-}
-
-namespace {
-
-    // The digit 1 to 9 of a key of the main row or of the numeric keypad, 0 for any other key.
-    // With NumLock off the keypad sends the keys printed under its digits.
-    int digit(const QKeyEvent &key)
-    {
-        if (key.key() >= Qt::Key_1 && key.key() <= Qt::Key_9)
-            return key.key() - Qt::Key_0;
-        if (!(key.modifiers() & Qt::KeypadModifier))
-            return 0;
-        static constexpr int keypad[] = { Qt::Key_End, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Left,
-            Qt::Key_Clear, Qt::Key_Right, Qt::Key_Home, Qt::Key_Up, Qt::Key_PageUp };
-        const int *found = std::find(std::begin(keypad), std::end(keypad), key.key());
-        return found == std::end(keypad) ? 0 : int(found - std::begin(keypad)) + 1;
-    }
-
-    // The rules screen's text keeps the digits typed into it.
-    bool takesTypedText(const QWidget *widget)
-    {
-        return qobject_cast<const QPlainTextEdit *>(widget) != nullptr;
-    }
-
-    // The window's board that the digits play, if it shows one.
-    CellBoard *digitsBoard(const QWidget *window)
-    {
-        for (const QWidget *child : window->findChildren<QWidget *>()) {
-            CellBoard *board = CellBoard::of(child);
-            if (board && hasDigits(board->cells()) && child->isVisible())
-                return board;
-        }
-        return nullptr;
-    }
-
-} // namespace
-
-bool CellDigits::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-        || !watched->isWidgetType())
-        return false;
-    const auto &key = *static_cast<QKeyEvent *>(event);
-    const std::optional<QPoint> cell = cellOfDigit(digit(key));
-    if (!cell || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return false;
-    const QWidget *window = static_cast<QWidget *>(watched)->window();
-    const QWidget *focus = QApplication::focusWidget();
-    if (focus && focus->window() == window && takesTypedText(focus))
-        return false;
-    CellBoard *board = digitsBoard(window);
-    if (!board)
-        return false;
-    // A shortcut override is claimed, so that no shortcut takes the digit and it arrives as a key
-    // press.
-    if (event->type() == QEvent::KeyPress)
-        board->requestPlay(cell->y(), cell->x());
-    event->accept();
-    return true;
 }
 
 } // namespace vcl

@@ -1,6 +1,6 @@
 // A board of cells in a paint box, for play without a mouse: a cursor cell that the arrows move
-// and Space or Enter play, its frame while the board has the focus, the digits that play the cells
-// of a board of three by three, and the board as the screen reader sees it (a table whose cells the
+// and Space or Enter play, its frame while the board has the focus, the digits the game gives its
+// cells, and the board as the screen reader sees it (a table whose cells the
 // game names and an action plays), told of each change by the board itself. Qt builds the screen
 // reader's views only while accessibility is active: without an accessibility bus none is made.
 #pragma once
@@ -11,6 +11,8 @@
 #include <QPoint>
 #include <QRect>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QKeyEvent;
 class QPainter;
@@ -27,6 +29,9 @@ struct TCellBoard
     std::function<AnsiString(int row, int column)> Describe; // the cell's name: where and what
     std::function<bool(int row, int column)> Playable;
     std::function<void(int row, int column)> Play; // exactly what a click into the cell does
+    // The digit 1 to 9 that plays each cell, row by row (vcl/celldigits.h); empty where no digit
+    // plays the board.
+    std::vector<int> Digits;
 };
 
 namespace vcl {
@@ -50,6 +55,10 @@ public:
     {
         return row >= 0 && row < m_cells.Rows && column >= 0 && column < m_cells.Columns;
     }
+    // The digit that plays the cell, 0 for none.
+    int digitOf(int row, int column) const;
+    // The cell a digit plays (x the column, y the row), or none.
+    std::optional<QPoint> cellOfDigit(int digit) const;
 
     // A play that a key or the screen reader asks for: it goes the way every play goes.
     void requestPlay(int row, int column) { m_requestPlay(row, column); }
@@ -78,18 +87,6 @@ private:
     TCellBoard m_cells;
     std::function<void(int row, int column)> m_requestPlay;
     QPoint m_cursor;
-};
-
-// The digits 1 to 9 play the cells of the board of three by three on the screen they are typed
-// on, wherever the focus is there, laid out as the numeric keypad: the main row's digits and the
-// keypad's, NumLock on or off. A text keeps the digits typed into it; with Ctrl or Alt a digit
-// plays nothing. An event filter of the application, asked after the one that blocks screens
-// (vcl::FormInputFilter) and before the class library's keys (vcl::LibraryKeys): to those the
-// keypad's keys with NumLock off are caret keys.
-class CellDigits : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 } // namespace vcl

@@ -337,6 +337,11 @@ void TPaintBox::paintEvent(QPaintEvent *event)
         m_cells->paintCursor(painter);
 }
 
+bool vcl::takesTypedText(const QWidget *widget)
+{
+    return dynamic_cast<const TMemo *>(widget) != nullptr;
+}
+
 void TPaintBox::SetCells(TCellBoard cells)
 {
     checkInvariant(!m_cells, "a paint box is made a board of cells once");
