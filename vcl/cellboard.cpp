@@ -287,7 +287,7 @@ namespace {
 } // namespace
 
 CellBoard::CellBoard(
-    QWidget *box, TCellBoard cells, std::function<void(int row, int column)> requestPlay)
+    QWidget *box, TBoardCells cells, std::function<void(int row, int column)> requestPlay)
     : QObject(box)
     , m_box(box)
     , m_cells(std::move(cells))

@@ -20,7 +20,7 @@ class QWidget;
 
 // What the game tells a paint box about its cells. Rows and columns count from 0; what a cell
 // holds and whether it can be played come from the game, never from the picture.
-struct TCellBoard
+struct TBoardCells
 {
     int Rows = 0;
     int Columns = 0;
@@ -43,12 +43,13 @@ class CellBoard : public QObject
 public:
     // Every play, by a key or the screen reader's action, goes through requestPlay: the box's one
     // way in for plays, which carries each out through play().
-    CellBoard(QWidget *box, TCellBoard cells, std::function<void(int row, int column)> requestPlay);
+    CellBoard(
+        QWidget *box, TBoardCells cells, std::function<void(int row, int column)> requestPlay);
 
     // The board a widget is, or null.
     static CellBoard *of(const QObject *widget);
 
-    const TCellBoard &cells() const { return m_cells; }
+    const TBoardCells &cells() const { return m_cells; }
     QWidget *box() const { return m_box; }
     QPoint cursor() const { return m_cursor; } // x the column, y the row
     bool contains(int row, int column) const
@@ -84,7 +85,7 @@ private:
     void repaintCursor();
 
     QWidget *m_box;
-    TCellBoard m_cells;
+    TBoardCells m_cells;
     std::function<void(int row, int column)> m_requestPlay;
     QPoint m_cursor;
 };

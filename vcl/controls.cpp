@@ -342,7 +342,7 @@ bool vcl::takesTypedText(const QWidget *widget)
     return dynamic_cast<const TMemo *>(widget) != nullptr;
 }
 
-void TPaintBox::SetCells(TCellBoard cells)
+void TPaintBox::SetCells(TBoardCells cells)
 {
     checkInvariant(!m_cells, "a paint box is made a board of cells once");
     m_cells = new vcl::CellBoard(

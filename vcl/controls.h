@@ -155,7 +155,7 @@ public:
 
     // Makes the box a board of cells (vcl/cellboard.h): a control in the tab order (never focused
     // by a click) with a cursor cell that the arrows move and Space or Enter play.
-    void SetCells(TCellBoard cells);
+    void SetCells(TBoardCells cells);
     // Plays a cell as a click into it would, and makes it the cursor cell: every play of a cell,
     // by a key or the screen reader, comes this way.
     void playCell(int row, int column);
