@@ -1,8 +1,6 @@
 // A board of cells in a paint box, for play without a mouse: a cursor cell that the arrows move
-// and Space or Enter play, its frame while the board has the focus, the digits the game gives its
-// cells, and the board as the screen reader sees it (a table whose cells the
-// game names and an action plays), told of each change by the board itself. Qt builds the screen
-// reader's views only while accessibility is active: without an accessibility bus none is made.
+// and Space or Enter play, its frame while the board has the focus, and the digits the game gives
+// its cells. The screen reader's view of it is vcl/boardview.h, the digits' keys vcl/celldigits.h.
 #pragma once
 
 #include "system.h"
@@ -35,6 +33,22 @@ struct TBoardCells
 };
 
 namespace vcl {
+
+// What the screen reader's view of a board (vcl/boardview.h) hears from it.
+class CellBoardListener
+{
+public:
+    virtual ~CellBoardListener() = default;
+    // What the cells hold may have changed.
+    virtual void sendChanges() = 0;
+    // The cursor cell took the focus, or the focus moved to another cell.
+    virtual void cursorFocused() = 0;
+
+protected:
+    CellBoardListener() = default;
+    CellBoardListener(const CellBoardListener &) = default;
+    CellBoardListener &operator=(const CellBoardListener &) = default;
+};
 
 // The cells of a board drawn in a box, which hands on to it its keys, its focus, its showing and
 // the end of its paint. A child of the box, it goes with it.
