@@ -3,6 +3,7 @@
 #include "accessible.h"
 #include "exitcodes.h"
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,9 @@ TForm2 *Form2 = nullptr;
 namespace {
 
 constexpr int PenWidth = 7; // the frame, the grid and every mark
+
+// The digit that plays each cell, row by row, laid out as the numeric keypad.
+constexpr int KeypadDigits[BoardSize * BoardSize] = { 7, 8, 9, 4, 5, 6, 1, 2, 3 };
 
 // A cell's size: the box's size split three ways, what is left over staying right and below.
 TSize cellSizeIn(const TPaintBox &box)
@@ -103,7 +107,8 @@ TForm2::TForm2(TComponent *Owner)
         },
         [this](int row, int column) {
             PlayCell({ row, column });
-        } });
+        },
+        { std::begin(KeypadDigits), std::end(KeypadDigits) } });
 }
 
 void TForm2::DoShow()

@@ -1,321 +1,41 @@
 #include "cellboard.h"
 
 #include "graphics.h"
-#include "translation.h"
+#include "keymodifiers.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
-#include <QPointer>
-#include <QWindow>
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace vcl {
 
 namespace {
 
-    // The numeric keypad's layout: the digit that plays each cell of a board of three by three,
-    // row by row. The keys and the screen reader's key bindings both read it here.
-    constexpr int KeypadDigits[3][3] = { { 7, 8, 9 }, { 4, 5, 6 }, { 1, 2, 3 } };
-
-    std::optional<QPoint> cellOfDigit(int digit)
-    {
-        for (int row = 0; row < 3; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                if (KeypadDigits[row][column] == digit)
-                    return QPoint(column, row);
-            }
-        }
-        return std::nullopt;
-    }
-
-    bool hasDigits(const TCellBoard &cells)
-    {
-        return cells.Rows == 3 && cells.Columns == 3;
-    }
-
     constexpr int CursorFrameWidth = 3;
 
-    // One cell of the board: named by the game, played by its action as a click plays it.
-    class CellView : public QAccessibleInterface,
-                     public QAccessibleTableCellInterface,
-                     public QAccessibleActionInterface
-    {
-    public:
-        CellView(CellBoard *board, int row, int column)
-            : m_board(board)
-            , m_row(row)
-            , m_column(column)
-        {
-        }
-
-        bool isValid() const override { return m_board; }
-        QObject *object() const override { return nullptr; }
-        QWindow *window() const override
-        {
-            return m_board ? m_board->box()->window()->windowHandle() : nullptr;
-        }
-        QAccessibleInterface *parent() const override
-        {
-            return m_board ? QAccessible::queryAccessibleInterface(m_board->box()) : nullptr;
-        }
-        QAccessibleInterface *child(int) const override { return nullptr; }
-        QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-        int childCount() const override { return 0; }
-        int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-        QString text(QAccessible::Text t) const override
-        {
-            if (t != QAccessible::Name || !isValid())
-                return {};
-            return fromAnsi(m_board->cells().Describe(m_row, m_column));
-        }
-        void setText(QAccessible::Text, const QString &) override { }
-        QRect rect() const override
-        {
-            if (!isValid())
-                return {};
-            const QRect area = rectToQRect(m_board->cells().Area(m_row, m_column));
-            return QRect(m_board->box()->mapToGlobal(area.topLeft()), area.size());
-        }
-        QAccessible::Role role() const override { return QAccessible::Cell; }
-        QAccessible::State state() const override
-        {
-            QAccessible::State state;
-            if (!isValid())
-                return state;
-            state.focusable = true;
-            state.focused
-                = m_board->box()->hasFocus() && m_board->cursor() == QPoint(m_column, m_row);
-            state.disabled = !m_board->cells().Playable(m_row, m_column);
-            return state;
-        }
-        void *interface_cast(QAccessible::InterfaceType type) override
-        {
-            if (type == QAccessible::TableCellInterface)
-                return static_cast<QAccessibleTableCellInterface *>(this);
-            if (type == QAccessible::ActionInterface)
-                return static_cast<QAccessibleActionInterface *>(this);
-            return nullptr;
-        }
-
-        bool isSelected() const override { return false; }
-        QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
-        QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
-        int columnIndex() const override { return m_column; }
-        int rowIndex() const override { return m_row; }
-        int columnExtent() const override { return 1; }
-        int rowExtent() const override { return 1; }
-        QAccessibleInterface *table() const override { return parent(); }
-
-        QStringList actionNames() const override { return { pressAction() }; }
-        void doAction(const QString &action) override
-        {
-            if (action == pressAction() && isValid())
-                m_board->requestPlay(m_row, m_column);
-        }
-        // The digit that plays the cell.
-        QStringList keyBindingsForAction(const QString &action) const override
-        {
-            if (action != pressAction() || !isValid() || !hasDigits(m_board->cells()))
-                return {};
-            return { QString::number(KeypadDigits[m_row][m_column]) };
-        }
-
-    private:
-        QPointer<CellBoard> m_board;
-        int m_row;
-        int m_column;
-    };
-
-    // The board as a table of its cells.
-    class BoardView : public QAccessibleWidget, public QAccessibleTableInterface
-    {
-    public:
-        explicit BoardView(CellBoard *board)
-            : QAccessibleWidget(board->box(), QAccessible::Table)
-            , m_board(board)
-        {
-        }
-        ~BoardView() override
-        {
-            for (const Cell &cell : m_cells)
-                QAccessible::deleteAccessibleInterface(cell.id);
-        }
-
-        bool isValid() const override { return QAccessibleWidget::isValid() && m_board; }
-        QString text(QAccessible::Text t) const override
-        {
-            if (t == QAccessible::Name)
-                return m_board ? fromAnsi(m_board->cells().Name) : QString();
-            return QAccessibleWidget::text(t);
-        }
-        int childCount() const override { return rowCount() * columnCount(); }
-        QAccessibleInterface *child(int index) const override
-        {
-            if (index < 0 || index >= childCount())
-                return nullptr;
-            return cellAt(index / columnCount(), index % columnCount());
-        }
-        int indexOfChild(const QAccessibleInterface *child) const override
-        {
-            for (const Cell &cell : m_cells) {
-                if (cell.view == child)
-                    return cell.row * columnCount() + cell.column;
-            }
-            return -1;
-        }
-        QAccessibleInterface *childAt(int x, int y) const override
-        {
-            if (!m_board)
-                return nullptr;
-            const QPoint point = widget()->mapFromGlobal(QPoint(x, y));
-            for (int row = 0; row < rowCount(); ++row) {
-                for (int column = 0; column < columnCount(); ++column) {
-                    if (rectToQRect(m_board->cells().Area(row, column)).contains(point))
-                        return cellAt(row, column);
-                }
-            }
-            return nullptr;
-        }
-        QAccessibleInterface *focusChild() const override
-        {
-            if (!m_board || !widget()->hasFocus())
-                return nullptr;
-            return cellAt(m_board->cursor().y(), m_board->cursor().x());
-        }
-        void *interface_cast(QAccessible::InterfaceType type) override
-        {
-            if (type == QAccessible::TableInterface)
-                return static_cast<QAccessibleTableInterface *>(this);
-            return QAccessibleWidget::interface_cast(type);
-        }
-
-        QAccessibleInterface *caption() const override { return nullptr; }
-        QAccessibleInterface *summary() const override { return nullptr; }
-        QAccessibleInterface *cellAt(int row, int column) const override
-        {
-            if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
-                return nullptr;
-            for (const Cell &cell : m_cells) {
-                if (cell.row == row && cell.column == column)
-                    return cell.view;
-            }
-            auto *view = new CellView(m_board, row, column);
-            const QAccessible::Id id = QAccessible::registerAccessibleInterface(view);
-            m_cells.push_back({ row, column, view, id, {}, true });
-            return view;
-        }
-        int selectedCellCount() const override { return 0; }
-        QList<QAccessibleInterface *> selectedCells() const override { return {}; }
-        QString columnDescription(int) const override { return {}; }
-        QString rowDescription(int) const override { return {}; }
-        int selectedColumnCount() const override { return 0; }
-        int selectedRowCount() const override { return 0; }
-        int columnCount() const override { return m_board ? m_board->cells().Columns : 0; }
-        int rowCount() const override { return m_board ? m_board->cells().Rows : 0; }
-        QList<int> selectedColumns() const override { return {}; }
-        QList<int> selectedRows() const override { return {}; }
-        bool isColumnSelected(int) const override { return false; }
-        bool isRowSelected(int) const override { return false; }
-        bool selectRow(int) override { return false; }
-        bool selectColumn(int) override { return false; }
-        bool unselectRow(int) override { return false; }
-        bool unselectColumn(int) override { return false; }
-        void modelChange(QAccessibleTableModelChangeEvent *) override { }
-
-        // Tells the screen reader of every cell whose name or state differs from what it last
-        // heard.
-        void sendChanges()
-        {
-            for (int row = 0; row < rowCount(); ++row) {
-                for (int column = 0; column < columnCount(); ++column) {
-                    auto *view = static_cast<CellView *>(cellAt(row, column));
-                    Cell &cell = find(row, column);
-                    const QString name = view->text(QAccessible::Name);
-                    if (name != cell.name) {
-                        cell.name = name;
-                        QAccessibleEvent event(view, QAccessible::NameChanged);
-                        QAccessible::updateAccessibility(&event);
-                    }
-                    const bool playable = !view->state().disabled;
-                    if (playable != cell.playable) {
-                        cell.playable = playable;
-                        QAccessible::State changed;
-                        changed.disabled = true;
-                        QAccessibleStateChangeEvent event(view, changed);
-                        QAccessible::updateAccessibility(&event);
-                    }
-                }
-            }
-        }
-
-    private:
-        struct Cell
-        {
-            int row, column;
-            CellView *view;
-            QAccessible::Id id;
-            QString name; // as last sent
-            bool playable;
-        };
-
-        Cell &find(int row, int column)
-        {
-            for (Cell &cell : m_cells) {
-                if (cell.row == row && cell.column == column)
-                    return cell;
-            }
-            Q_UNREACHABLE();
-        }
-
-        QPointer<CellBoard> m_board;
-        mutable std::vector<Cell> m_cells; // made when the screen reader first asks
-    };
-
-    QAccessibleInterface *boardViewFor(const QString &className, QObject *object)
-    {
-        // The paint box has no meta-object of its own, so Qt asks by its base's name.
-        if (className != QLatin1String("QWidget"))
-            return nullptr;
-        if (CellBoard *board = CellBoard::of(object))
-            return new BoardView(board);
-        return nullptr;
-    }
-
-    void installBoardViews()
-    {
-        static bool installed = false;
-        if (!installed) {
-            QAccessible::installFactory(boardViewFor);
-            installed = true;
-        }
-    }
-
-    BoardView *viewOf(const CellBoard &board)
+    CellBoardListener *viewOf(const CellBoard &board)
     {
         if (!QAccessible::isActive())
             return nullptr;
-        return dynamic_cast<BoardView *>(QAccessible::queryAccessibleInterface(board.box()));
+        return dynamic_cast<CellBoardListener *>(
+            QAccessible::queryAccessibleInterface(board.box()));
     }
 
 } // namespace
 
 CellBoard::CellBoard(
-    QWidget *box, TCellBoard cells, std::function<void(int row, int column)> requestPlay)
+    QWidget *box, TBoardCells cells, std::function<void(int row, int column)> requestPlay)
     : QObject(box)
     , m_box(box)
     , m_cells(std::move(cells))
     , m_requestPlay(std::move(requestPlay))
 {
     Q_ASSERT(m_cells.Rows > 0 && m_cells.Columns > 0);
-    installBoardViews();
+    Q_ASSERT(m_cells.Digits.empty()
+        || m_cells.Digits.size() == std::size_t(m_cells.Rows) * std::size_t(m_cells.Columns));
 }
 
 CellBoard *CellBoard::of(const QObject *widget)
@@ -325,6 +45,22 @@ CellBoard *CellBoard::of(const QObject *widget)
             return board;
     }
     return nullptr;
+}
+
+int CellBoard::digitOf(int row, int column) const
+{
+    if (m_cells.Digits.empty() || !contains(row, column))
+        return 0;
+    return m_cells.Digits[std::size_t(row) * std::size_t(m_cells.Columns) + std::size_t(column)];
+}
+
+std::optional<QPoint> CellBoard::cellOfDigit(int digit) const
+{
+    const auto found = std::find(m_cells.Digits.begin(), m_cells.Digits.end(), digit);
+    if (digit == 0 || found == m_cells.Digits.end())
+        return std::nullopt;
+    const int index = int(found - m_cells.Digits.begin());
+    return QPoint(index % m_cells.Columns, index / m_cells.Columns);
 }
 
 void CellBoard::play(int row, int column)
@@ -338,18 +74,15 @@ void CellBoard::play(int row, int column)
 
 void CellBoard::changed()
 {
-    if (BoardView *view = viewOf(*this))
+    if (CellBoardListener *view = viewOf(*this))
         view->sendChanges();
 }
 
 void CellBoard::cursorFocused()
 {
-    BoardView *view = viewOf(*this);
-    if (!view || !m_box->hasFocus())
-        return;
-    view->sendChanges();
-    QAccessibleEvent event(view->cellAt(m_cursor.y(), m_cursor.x()), QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    CellBoardListener *view = viewOf(*this);
+    if (view && m_box->hasFocus())
+        view->cursorFocused();
 }
 
 void CellBoard::boxShown()
@@ -395,7 +128,7 @@ void CellBoard::moveCursor(QPoint to)
 
 bool CellBoard::keyPressed(const QKeyEvent &key)
 {
-    if (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+    if (heldModifiers(key))
         return false;
     // The arrows stop at the board's edges.
     QPoint to = m_cursor;
@@ -433,65 +166,6 @@ void CellBoard::focusIn()
 void CellBoard::focusOut()
 {
     repaintCursor();
-}
-
-namespace {
-
-    // The digit 1 to 9 of a key of the main row or of the numeric keypad, 0 for any other key.
-    // With NumLock off the keypad sends the keys printed under its digits.
-    int digit(const QKeyEvent &key)
-    {
-        if (key.key() >= Qt::Key_1 && key.key() <= Qt::Key_9)
-            return key.key() - Qt::Key_0;
-        if (!(key.modifiers() & Qt::KeypadModifier))
-            return 0;
-        static constexpr int keypad[] = { Qt::Key_End, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Left,
-            Qt::Key_Clear, Qt::Key_Right, Qt::Key_Home, Qt::Key_Up, Qt::Key_PageUp };
-        const int *found = std::find(std::begin(keypad), std::end(keypad), key.key());
-        return found == std::end(keypad) ? 0 : int(found - std::begin(keypad)) + 1;
-    }
-
-    // The rules screen's text keeps the digits typed into it.
-    bool takesTypedText(const QWidget *widget)
-    {
-        return qobject_cast<const QPlainTextEdit *>(widget) != nullptr;
-    }
-
-    // The window's board that the digits play, if it shows one.
-    CellBoard *digitsBoard(const QWidget *window)
-    {
-        for (const QWidget *child : window->findChildren<QWidget *>()) {
-            CellBoard *board = CellBoard::of(child);
-            if (board && hasDigits(board->cells()) && child->isVisible())
-                return board;
-        }
-        return nullptr;
-    }
-
-} // namespace
-
-bool CellDigits::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-        || !watched->isWidgetType())
-        return false;
-    const auto &key = *static_cast<QKeyEvent *>(event);
-    const std::optional<QPoint> cell = cellOfDigit(digit(key));
-    if (!cell || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return false;
-    const QWidget *window = static_cast<QWidget *>(watched)->window();
-    const QWidget *focus = QApplication::focusWidget();
-    if (focus && focus->window() == window && takesTypedText(focus))
-        return false;
-    CellBoard *board = digitsBoard(window);
-    if (!board)
-        return false;
-    // A shortcut override is claimed, so that no shortcut takes the digit and it arrives as a key
-    // press.
-    if (event->type() == QEvent::KeyPress)
-        board->requestPlay(cell->y(), cell->x());
-    event->accept();
-    return true;
 }
 
 } // namespace vcl

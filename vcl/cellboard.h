@@ -1,8 +1,6 @@
 // A board of cells in a paint box, for play without a mouse: a cursor cell that the arrows move
-// and Space or Enter play, its frame while the board has the focus, the digits that play the cells
-// of a board of three by three, and the board as the screen reader sees it (a table whose cells the
-// game names and an action plays), told of each change by the board itself. Qt builds the screen
-// reader's views only while accessibility is active: without an accessibility bus none is made.
+// and Space or Enter play, its frame while the board has the focus, and the digits the game gives
+// its cells. The screen reader's view of it is vcl/boardview.h, the digits' keys vcl/celldigits.h.
 #pragma once
 
 #include "system.h"
@@ -11,6 +9,8 @@
 #include <QPoint>
 #include <QRect>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QKeyEvent;
 class QPainter;
@@ -18,7 +18,7 @@ class QWidget;
 
 // What the game tells a paint box about its cells. Rows and columns count from 0; what a cell
 // holds and whether it can be played come from the game, never from the picture.
-struct TCellBoard
+struct TBoardCells
 {
     int Rows = 0;
     int Columns = 0;
@@ -27,9 +27,28 @@ struct TCellBoard
     std::function<AnsiString(int row, int column)> Describe; // the cell's name: where and what
     std::function<bool(int row, int column)> Playable;
     std::function<void(int row, int column)> Play; // exactly what a click into the cell does
+    // The digit 1 to 9 that plays each cell, row by row (vcl/celldigits.h); empty where no digit
+    // plays the board.
+    std::vector<int> Digits;
 };
 
 namespace vcl {
+
+// What the screen reader's view of a board (vcl/boardview.h) hears from it.
+class CellBoardListener
+{
+public:
+    virtual ~CellBoardListener() = default;
+    // What the cells hold may have changed.
+    virtual void sendChanges() = 0;
+    // The cursor cell took the focus, or the focus moved to another cell.
+    virtual void cursorFocused() = 0;
+
+protected:
+    CellBoardListener() = default;
+    CellBoardListener(const CellBoardListener &) = default;
+    CellBoardListener &operator=(const CellBoardListener &) = default;
+};
 
 // The cells of a board drawn in a box, which hands on to it its keys, its focus, its showing and
 // the end of its paint. A child of the box, it goes with it.
@@ -38,18 +57,23 @@ class CellBoard : public QObject
 public:
     // Every play, by a key or the screen reader's action, goes through requestPlay: the box's one
     // way in for plays, which carries each out through play().
-    CellBoard(QWidget *box, TCellBoard cells, std::function<void(int row, int column)> requestPlay);
+    CellBoard(
+        QWidget *box, TBoardCells cells, std::function<void(int row, int column)> requestPlay);
 
     // The board a widget is, or null.
     static CellBoard *of(const QObject *widget);
 
-    const TCellBoard &cells() const { return m_cells; }
+    const TBoardCells &cells() const { return m_cells; }
     QWidget *box() const { return m_box; }
     QPoint cursor() const { return m_cursor; } // x the column, y the row
     bool contains(int row, int column) const
     {
         return row >= 0 && row < m_cells.Rows && column >= 0 && column < m_cells.Columns;
     }
+    // The digit that plays the cell, 0 for none.
+    int digitOf(int row, int column) const;
+    // The cell a digit plays (x the column, y the row), or none.
+    std::optional<QPoint> cellOfDigit(int digit) const;
 
     // A play that a key or the screen reader asks for: it goes the way every play goes.
     void requestPlay(int row, int column) { m_requestPlay(row, column); }
@@ -75,21 +99,9 @@ private:
     void repaintCursor();
 
     QWidget *m_box;
-    TCellBoard m_cells;
+    TBoardCells m_cells;
     std::function<void(int row, int column)> m_requestPlay;
     QPoint m_cursor;
-};
-
-// The digits 1 to 9 play the cells of the board of three by three on the screen they are typed
-// on, wherever the focus is there, laid out as the numeric keypad: the main row's digits and the
-// keypad's, NumLock on or off. A text keeps the digits typed into it; with Ctrl or Alt a digit
-// plays nothing. An event filter of the application, asked after the one that blocks screens
-// (vcl::FormInputFilter) and before the class library's keys (vcl::LibraryKeys): to those the
-// keypad's keys with NumLock off are caret keys.
-class CellDigits : public QObject
-{
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 } // namespace vcl

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "boardview.h"
 #include "check.h"
 #include "fonts.h"
 #include "glyphs.h"
@@ -337,9 +338,15 @@ void TPaintBox::paintEvent(QPaintEvent *event)
         m_cells->paintCursor(painter);
 }
 
-void TPaintBox::SetCells(TCellBoard cells)
+bool vcl::takesTypedText(const QWidget *widget)
+{
+    return dynamic_cast<const TMemo *>(widget) != nullptr;
+}
+
+void TPaintBox::SetCells(TBoardCells cells)
 {
     checkInvariant(!m_cells, "a paint box is made a board of cells once");
+    vcl::installBoardViews();
     m_cells = new vcl::CellBoard(
         this, std::move(cells), [this](int row, int column) { playCell(row, column); });
     setFocusPolicy(Qt::TabFocus); // a click never takes the focus: a mouse player sees no frame

@@ -121,6 +121,12 @@ private:
     std::optional<QString> m_waitingText;
 };
 
+namespace vcl {
+// The focused control keeps the characters typed into it (a memo): the digits, the letters of
+// access keys alone, Esc and the caret keys are its own.
+bool takesTypedText(const QWidget *widget);
+} // namespace vcl
+
 // Drawing lands on a retained image, so a mark drawn outside a paint stays on screen. Qt's
 // paintEvent only copies that image; OnPaint runs when the board is shown and when a label over it
 // is shown or hidden. Window management never runs it: minimizing, maximizing, restoring,
@@ -149,7 +155,7 @@ public:
 
     // Makes the box a board of cells (vcl/cellboard.h): a control in the tab order (never focused
     // by a click) with a cursor cell that the arrows move and Space or Enter play.
-    void SetCells(TCellBoard cells);
+    void SetCells(TBoardCells cells);
     // Plays a cell as a click into it would, and makes it the cursor cell: every play of a cell,
     // by a key or the screen reader, comes this way.
     void playCell(int row, int column);

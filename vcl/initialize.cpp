@@ -1,6 +1,6 @@
 // Start-up: the toolkit set up on the display it finds, or the program ended when there is none.
 #include "application.h"
-#include "cellboard.h"
+#include "celldigits.h"
 #include "fonts.h"
 #include "keyboard.h"
 #include "librarykeys.h"

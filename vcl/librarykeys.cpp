@@ -2,6 +2,7 @@
 
 #include "cellboard.h"
 #include "forms.h"
+#include "keymodifiers.h"
 #include "keyposition.h"
 
 #include <QApplication>
@@ -16,11 +17,6 @@ namespace {
         bool taken = false; // the key is the library's, not the focused control's
         TButton *click = nullptr; // the button it clicks, if any
     };
-
-    bool takesTypedCharacters(const QWidget *widget)
-    {
-        return dynamic_cast<const TMemo *>(widget) != nullptr;
-    }
 
     bool isBoard(const QWidget *widget)
     {
@@ -66,7 +62,7 @@ namespace {
 
     Decision escapeKey(const TForm &form, QWidget *focus, Qt::KeyboardModifiers modifiers)
     {
-        if (modifiers || takesTypedCharacters(focus))
+        if (modifiers || takesTypedText(focus))
             return { true, nullptr }; // the text keeps Esc and does nothing with it
         return { true, form.cancelButton() };
     }
@@ -80,7 +76,7 @@ namespace {
         if (letter.isNull())
             return {};
         const bool withAlt = modifiers == Qt::AltModifier;
-        const bool alone = (modifiers & ~Qt::ShiftModifier) == 0 && !takesTypedCharacters(focus);
+        const bool alone = (modifiers & ~Qt::ShiftModifier) == 0 && !takesTypedText(focus);
         if (!withAlt && !alone)
             return {};
         if (TButton *button = buttonWithAccelerator(form, letter))
@@ -90,8 +86,7 @@ namespace {
 
     Decision decide(const TForm &form, QWidget *focus, const QKeyEvent &key)
     {
-        const Qt::KeyboardModifiers modifiers
-            = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        const Qt::KeyboardModifiers modifiers = heldModifiers(key);
         switch (key.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -110,7 +105,7 @@ namespace {
         case Qt::Key_Home:
         case Qt::Key_End:
             // Only the text moves its caret with these; a screen neither scrolls nor moves focus.
-            if (takesTypedCharacters(focus))
+            if (takesTypedText(focus))
                 return {};
             return { true, nullptr };
         default:
