@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWidget>
 #include <algorithm>
 #include <optional>
 #include <utility>
