@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <xcb/xcb.h>
 
@@ -109,8 +111,6 @@ namespace {
         return name;
     }
 
-    // The window manager's word on a window now (ICCCM's WM_STATE), not Qt's, which follows it
-    // only once Qt has handled the events before.
     // Whether the window manager says it knows the maximized state (EWMH's _NET_SUPPORTED on the
     // root window): i3 lists neither half of it, floats a window that asks for it at the window's
     // own size, and leaves the state on it.
@@ -137,15 +137,46 @@ namespace {
         return both;
     }
 
+    // The window manager's word on a window now (ICCCM's WM_STATE: 0 withdrawn, 1 normal, 3
+    // iconic; none where it never managed the window or took it back), not Qt's, which follows it
+    // only once Qt has handled the events before.
+    std::optional<std::uint32_t> wmStateOnX(
+        xcb_connection_t *connection, xcb_atom_t wmState, xcb_window_t window)
+    {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, wmState, wmState, 0, 1), nullptr);
+        std::optional<std::uint32_t> state;
+        if (reply && xcb_get_property_value_length(reply) >= 4)
+            state = *static_cast<const std::uint32_t *>(xcb_get_property_value(reply));
+        std::free(reply);
+        return state;
+    }
+
     bool iconicOnX(xcb_connection_t *connection, xcb_atom_t wmState, xcb_window_t window)
     {
         constexpr std::uint32_t IconicState = 3;
-        xcb_get_property_reply_t *reply = xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, wmState, wmState, 0, 1), nullptr);
-        const bool iconic = reply && xcb_get_property_value_length(reply) >= 4
-            && *static_cast<const std::uint32_t *>(xcb_get_property_value(reply)) == IconicState;
-        std::free(reply);
-        return iconic;
+        return wmStateOnX(connection, wmState, window) == IconicState;
+    }
+
+    // A window the program hid is the window manager's until it has read the unmap: a window
+    // manager of mutter's line (mutter, muffin, marco) then deletes the window's _NET_WM_STATE,
+    // the maximized state Qt writes before it maps the window again included, and the window
+    // opens restored. So the window is mapped again only once the window manager has withdrawn it,
+    // as ICCCM asks of a program that reuses a window; it takes a few milliseconds. A window
+    // manager that does not run (stopped) is waited for a fifth of a second at most.
+    void awaitWithdrawn(xcb_connection_t *connection, xcb_window_t window)
+    {
+        constexpr std::uint32_t WithdrawnState = 0;
+        const xcb_atom_t wmState = atomOnX(connection, "WM_STATE");
+        if (wmState == XCB_NONE)
+            return;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        while (true) {
+            const std::optional<std::uint32_t> state = wmStateOnX(connection, wmState, window);
+            if (!state || *state == WithdrawnState || std::chrono::steady_clock::now() > deadline)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
 
     // A focus event that a program sent (the program itself, see directKeysTo), not the server.
@@ -443,6 +474,8 @@ void showOwned(QWidget &window, const QWidget &owner)
         window.show();
         return;
     }
+    if (!window.isVisible() && window.testAttribute(Qt::WA_WState_Created))
+        awaitWithdrawn(connection, xcb_window_t(window.winId()));
     // The owner written right after Qt's map is a race: openbox, reading the window in between,
     // placed a quarter of the first showings on the primary monitor. While the server is held for
     // this connection alone, the window manager reads the window once both requests are done.
