@@ -1,5 +1,7 @@
 #include "windowpolicy.h"
 
+#include "check.h"
+
 namespace vcl::windows {
 
 const char *ShowingPolicy::name(State state)
@@ -26,56 +28,98 @@ std::vector<Reaction> ShowingPolicy::handle(const Happening &happening)
     std::vector<Reaction> out;
     if (happening.kind == Happening::ShowingStarted) {
         started();
-        return out;
+    } else if (m_state != State::Idle) {
+        const bool showing = happening.role == Role::Showing;
+        if (showing
+            && (happening.kind == Happening::Focused || happening.kind == Happening::Activated))
+            m_keyboard = Keyboard::Had;
+        switch (happening.kind) {
+        case Happening::ShowingStarted:
+            break;
+        case Happening::ShowingEnded:
+            ended(out);
+            break;
+        case Happening::Hidden:
+            hidden(showing, out);
+            break;
+        case Happening::Shown:
+            shown(showing, out);
+            break;
+        case Happening::MainStateChanging:
+            mainStateChanging(out);
+            break;
+        case Happening::Focused:
+            focused(showing, out);
+            break;
+        case Happening::Activated:
+            activated(showing, out);
+            break;
+        case Happening::Typed:
+            typed(out);
+            break;
+        case Happening::Reached:
+            if (!showing)
+                reached(out);
+            break;
+        case Happening::TimerEnded:
+            timerEnded(happening.timer, out);
+            break;
+        }
     }
-    if (m_state == State::Idle)
-        return out;
-    const bool showing = happening.role == Role::Showing;
-    if (showing && (happening.kind == Happening::Focused || happening.kind == Happening::Activated))
-        m_showingHadKeyboard = true;
-    switch (happening.kind) {
-    case Happening::ShowingStarted:
-        break;
-    case Happening::ShowingEnded:
-        m_state = State::Idle;
-        out.push_back(Reaction::StopHiddenAlone);
-        break;
-    case Happening::Hidden:
-        hidden(showing, out);
-        break;
-    case Happening::Shown:
-        shown(showing, out);
-        break;
-    case Happening::MainStateChanging:
-        mainStateChanging(out);
-        break;
-    case Happening::Focused:
-        focused(showing, out);
-        break;
-    case Happening::Activated:
-        activated(showing, out);
-        break;
-    case Happening::Typed:
-        typed(out);
-        break;
-    case Happening::Reached:
-        if (!showing)
-            reached(out);
-        break;
-    case Happening::TimerEnded:
-        timerEnded(happening.timer, out);
-        break;
-    }
+#ifndef NDEBUG
+    checkInvariant();
+#endif
     return out;
+}
+
+const char *ShowingPolicy::brokenInvariant() const
+{
+    if (m_state == State::Idle
+        && (m_screen != Screen::Present || m_mainFocus != MainFocus::None
+            || m_keyboard != Keyboard::NeverHad))
+        return "no screen shows, yet something of a showing is kept";
+    if (m_awaiting != Awaiting::ShownAndFocused && m_state != State::HiddenAlone)
+        return "a wait for a screen hidden alone outlives its hiding";
+    if ((m_state == State::Placing || m_state == State::HiddenAlone) && !m_traits.watched)
+        return "a state only the window manager's own events tell of, where none are read";
+    if (m_state == State::Placing
+        && (m_screen != Screen::Present || m_mainFocus != MainFocus::None))
+        return "a screen not yet placed was hidden or looked past";
+    if ((m_state == State::HiddenAlone || m_state == State::Following)
+        && m_screen != Screen::Hidden)
+        return "followed or waited for, the showing screen does not count as hidden";
+    return nullptr;
+}
+
+void ShowingPolicy::checkInvariant() const
+{
+    const char *broken = brokenInvariant();
+    ::checkInvariant(!broken, broken ? broken : "");
+}
+
+void ShowingPolicy::moveTo(State state)
+{
+    m_state = state;
+    m_awaiting = Awaiting::ShownAndFocused;
 }
 
 void ShowingPolicy::started()
 {
     // Where the window manager's events are read, the showing counts once they tell of it: a
     // notice read before then is of an earlier showing (its own hide, read late).
-    m_state = m_traits.watched ? State::Placing : State::Up;
-    m_shownAgain = m_focusedAgain = m_showingHidden = m_mainFocused = false;
-    m_showingHadKeyboard = false;
+    moveTo(m_traits.watched ? State::Placing : State::Up);
+    m_screen = Screen::Present;
+    m_mainFocus = MainFocus::None;
+    m_keyboard = Keyboard::NeverHad;
+}
+
+void ShowingPolicy::ended(std::vector<Reaction> &out)
+{
+    moveTo(State::Idle);
+    m_screen = Screen::Present;
+    m_mainFocus = MainFocus::None;
+    m_keyboard = Keyboard::NeverHad;
+    out.push_back(Reaction::StopHiddenAlone);
 }
 
 void ShowingPolicy::mainStateChanging(std::vector<Reaction> &out)
@@ -85,7 +129,7 @@ void ShowingPolicy::mainStateChanging(std::vector<Reaction> &out)
     // normal already after a minimize and a restore.
     if (m_state == State::HiddenAlone) {
         out.push_back(Reaction::StopHiddenAlone);
-        m_state = State::Up;
+        moveTo(State::Up);
     }
 }
 
@@ -95,7 +139,7 @@ void ShowingPolicy::hidden(bool showing, std::vector<Reaction> &out)
         // The window manager hid both: a screen hidden meanwhile was not hidden alone.
         if (m_state == State::HiddenAlone)
             out.push_back(Reaction::StopHiddenAlone);
-        m_state = State::AllHidden;
+        moveTo(State::AllHidden);
     } else if (m_state != State::Placing) {
         hideShowing(out);
     }
@@ -107,36 +151,38 @@ void ShowingPolicy::shown(bool showing, std::vector<Reaction> &out)
         // The main window shown again after the window manager hid it: a restore, and the screen
         // that shows comes with it. The toolkit's report of a restore is taken as is.
         if (m_state == State::AllHidden || m_state == State::Following || !m_traits.watched) {
-            m_state = State::Up;
-            m_showingHidden = false;
+            moveTo(State::Up);
+            m_screen = Screen::Present;
             out.push_back(Reaction::BringBack);
         }
     } else if (m_state == State::Placing) {
-        m_state = State::Up;
+        moveTo(State::Up);
     } else if (m_state == State::HiddenAlone) {
-        m_shownAgain = true;
-        settle(out);
+        if (m_awaiting == Awaiting::ShownAndFocused)
+            m_awaiting = Awaiting::Focused;
+        else if (m_awaiting == Awaiting::Shown)
+            settle(out);
     } else if (m_state == State::Up) {
-        m_showingHidden = false;
+        m_screen = Screen::Present;
     }
 }
 
 void ShowingPolicy::focused(bool showing, std::vector<Reaction> &out)
 {
     if (showing) {
-        if (m_state == State::HiddenAlone) {
-            m_focusedAgain = true;
+        if (m_state != State::HiddenAlone)
+            m_mainFocus = MainFocus::None;
+        else if (m_awaiting == Awaiting::ShownAndFocused)
+            m_awaiting = Awaiting::Shown;
+        else if (m_awaiting == Awaiting::Focused)
             settle(out);
-        } else {
-            m_mainFocused = false;
-        }
         return;
     }
     // The window manager focused the blocked main window: activated by the person (i3's focus
     // command, a task bar), or on its way to minimize the showing screen, which fluxbox reports
     // only after the focus. Once that has had its time, look again.
-    if (!m_showingHidden && m_state != State::Placing) {
-        m_mainFocused = true;
+    if (m_screen == Screen::Present && m_state != State::Placing) {
+        m_mainFocus = MainFocus::Pending;
         out.push_back(Reaction::StartReconcile);
         return;
     }
@@ -149,11 +195,11 @@ void ShowingPolicy::activated(bool showing, std::vector<Reaction> &out)
         return;
     // Right after the showing screen was minimized, that is the window manager moving the focus
     // on while the program follows: once it has had its time, look again.
-    if (m_showingHidden) {
+    if (m_screen == Screen::Hidden) {
         out.push_back(Reaction::StartReconcile);
     } else {
         out.push_back(Reaction::BringBack);
-        m_state = State::Up;
+        moveTo(State::Up);
     }
 }
 
@@ -161,7 +207,7 @@ void ShowingPolicy::typed(std::vector<Reaction> &out)
 {
     // Typed before the showing screen ever had the keyboard, the key was meant for it: the
     // compositor hands the keyboard to a window shown only a moment after it is mapped.
-    if (!m_showingHadKeyboard && !m_showingHidden
+    if (m_keyboard == Keyboard::NeverHad && m_screen == Screen::Present
         && (m_state == State::Placing || m_state == State::Up)) {
         out.push_back(Reaction::PassKeyOn);
         return;
@@ -175,31 +221,32 @@ void ShowingPolicy::typed(std::vector<Reaction> &out)
 void ShowingPolicy::reached(std::vector<Reaction> &out)
 {
     out.push_back(m_traits.watched ? Reaction::BringBackForPerson : Reaction::BringBack);
-    m_showingHidden = m_mainFocused = false;
+    m_screen = Screen::Present;
+    m_mainFocus = MainFocus::None;
     if (m_state != State::Placing)
-        m_state = State::Up;
+        moveTo(State::Up);
 }
 
 void ShowingPolicy::timerEnded(Timer timer, std::vector<Reaction> &out)
 {
     if (timer == Timer::HiddenAlone && m_state == State::HiddenAlone) {
         // No event says that a window manager leaves the screen hidden alone.
-        m_state = State::Following;
+        moveTo(State::Following);
         out.push_back(Reaction::FollowMinimizing);
         out.push_back(Reaction::StartReconcile);
-    } else if (timer == Timer::Reconcile && m_showingHidden
+    } else if (timer == Timer::Reconcile && m_screen == Screen::Hidden
         && (m_state == State::Following || m_state == State::Up)) {
         // The main window is up while the showing screen is hidden: a window manager that neither
         // minimized the main window along with it nor let the program do so (no event reports
         // such a refusal), or the main window activated since. The blocked main window must not
         // be all there is.
-        m_state = State::Up;
-        m_showingHidden = false;
+        moveTo(State::Up);
+        m_screen = Screen::Present;
         out.push_back(Reaction::BringBack);
-    } else if (timer == Timer::Reconcile && m_mainFocused && !m_showingHidden
-        && m_state == State::Up) {
+    } else if (timer == Timer::Reconcile && m_mainFocus == MainFocus::Pending
+        && m_screen == Screen::Present && m_state == State::Up) {
         // The focus stayed on the blocked main window and nothing was minimized.
-        m_mainFocused = false;
+        m_mainFocus = MainFocus::None;
         out.push_back(Reaction::BringBack);
     }
 }
@@ -207,12 +254,12 @@ void ShowingPolicy::timerEnded(Timer timer, std::vector<Reaction> &out)
 // The window manager hid the showing screen, the main window up.
 void ShowingPolicy::hideShowing(std::vector<Reaction> &out)
 {
-    m_showingHidden = true;
+    m_screen = Screen::Hidden;
     if (!m_traits.watched) {
         // The toolkit's report: nothing more will tell whether the window manager takes the main
         // window along, so the program does.
         if (m_state == State::Up) {
-            m_state = State::Following;
+            moveTo(State::Following);
             out.push_back(Reaction::FollowMinimizing);
             out.push_back(Reaction::StartReconcile);
         }
@@ -220,10 +267,9 @@ void ShowingPolicy::hideShowing(std::vector<Reaction> &out)
     }
     if (m_state == State::HiddenAlone) {
         // Hidden again before it settled: shown and focused count from here.
-        m_shownAgain = m_focusedAgain = false;
+        moveTo(State::HiddenAlone);
     } else if (m_state == State::Up) {
-        m_shownAgain = m_focusedAgain = false;
-        m_state = State::HiddenAlone;
+        moveTo(State::HiddenAlone);
         out.push_back(Reaction::StartHiddenAlone);
     }
 }
@@ -234,9 +280,7 @@ void ShowingPolicy::hideShowing(std::vector<Reaction> &out)
 // follows once the screen shows again and has the focus, in whichever order these come.
 void ShowingPolicy::settle(std::vector<Reaction> &out)
 {
-    if (m_state != State::HiddenAlone || !m_shownAgain || !m_focusedAgain)
-        return;
-    m_state = State::Following;
+    moveTo(State::Following);
     out.push_back(Reaction::StopHiddenAlone);
     out.push_back(Reaction::FollowMinimizing);
     out.push_back(Reaction::StartReconcile);

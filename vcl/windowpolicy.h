@@ -69,6 +69,12 @@ struct WindowSystemTraits
 
 // While a screen shows over the main window: follows a minimize of either, brings the showing
 // screen back when the main window is restored or reached for.
+//
+// Four things vary apart, each a small machine of its own: where the showing stands (State), what
+// a wait for the window manager to be through with a screen hidden alone still awaits (Awaiting),
+// whether the showing screen counts as hidden (Screen), whether a focus of the blocked main window
+// is to be looked at again (MainFocus), and whether the showing screen has had the keyboard
+// (Keyboard). What may never hold together is refused by checkInvariant.
 class ShowingPolicy
 {
 public:
@@ -79,7 +85,6 @@ public:
 
     std::vector<Reaction> handle(const Happening &happening);
 
-    // Named states, for the log and the tests.
     enum class State {
         Idle, // no screen shows
         Placing, // shown by the program, not yet seen shown by the window manager
@@ -88,12 +93,40 @@ public:
         Following, // the program minimized the main window along with it
         AllHidden, // the window manager hid the main window (and so the showing screen)
     };
+    // HiddenAlone: the program follows once the screen is shown again and has the focus, in
+    // whichever order these come (see settle). Elsewhere nothing is awaited: ShownAndFocused.
+    enum class Awaiting {
+        ShownAndFocused,
+        Focused, // shown again, the focus still to come
+        Shown, // focused again, still to be shown
+    };
+    // Hidden from the window manager's hide of it on, until a restore, the person or the program
+    // brings it back: shown again meanwhile (mutter, xfwm4), it still waits for the program.
+    enum class Screen { Present, Hidden };
+    // Pending: the window manager focused the blocked main window while the showing screen was
+    // present; once that has had its time, the program looks again.
+    enum class MainFocus { None, Pending };
+    // Whether the showing screen has had the keyboard since it was shown: a key typed into the
+    // main window after that reaches for the showing screen, before it was typed ahead.
+    enum class Keyboard { NeverHad, Had };
+
     State state() const { return m_state; }
+    Awaiting awaiting() const { return m_awaiting; }
+    Screen screen() const { return m_screen; }
+    MainFocus mainFocus() const { return m_mainFocus; }
+    Keyboard keyboard() const { return m_keyboard; }
     static const char *name(State state);
+
+    // What no sequence of happenings may come to, in words; nullptr while all is as it can be.
+    const char *brokenInvariant() const;
+    // Stops the program, saying what broke, on a combination that cannot be. Run after every
+    // happening in a debug build.
+    void checkInvariant() const;
 
 private:
     // What each happening comes to, the showing screen's or the main window's.
     void started();
+    void ended(std::vector<Reaction> &out);
     void mainStateChanging(std::vector<Reaction> &out);
     void hidden(bool showing, std::vector<Reaction> &out);
     void shown(bool showing, std::vector<Reaction> &out);
@@ -104,18 +137,15 @@ private:
     void timerEnded(Timer timer, std::vector<Reaction> &out);
     void hideShowing(std::vector<Reaction> &out);
     void settle(std::vector<Reaction> &out);
+    // A move of the showing's own state starts any wait of a screen hidden alone afresh.
+    void moveTo(State state);
 
     WindowSystemTraits m_traits;
     State m_state = State::Idle;
-    // Since the showing screen was hidden alone: shown again, and given the focus.
-    bool m_shownAgain = false;
-    bool m_focusedAgain = false;
-    bool m_showingHidden = false;
-    // The window manager focused the main window while the showing screen was up.
-    bool m_mainFocused = false;
-    // The showing screen has had the keyboard since it was shown: a key typed into the main
-    // window after that reaches for the showing screen, before it was typed ahead.
-    bool m_showingHadKeyboard = false;
+    Awaiting m_awaiting = Awaiting::ShownAndFocused;
+    Screen m_screen = Screen::Present;
+    MainFocus m_mainFocus = MainFocus::None;
+    Keyboard m_keyboard = Keyboard::NeverHad;
 };
 
 struct Size

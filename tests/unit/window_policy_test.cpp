@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -171,7 +172,9 @@ private:
 
     void handle(const Happening &happening)
     {
-        for (Reaction reaction : m_showing.handle(happening)) {
+        const std::vector<Reaction> reactions = m_showing.handle(happening);
+        EXPECT_EQ(m_showing.brokenInvariant(), nullptr) << "after \"" << m_step->line << "\"";
+        for (Reaction reaction : reactions) {
             if (reaction == Reaction::StartHiddenAlone)
                 m_running.insert(Timer::HiddenAlone);
             else if (reaction == Reaction::StopHiddenAlone)
@@ -517,6 +520,55 @@ TEST(WindowPolicy, PassesOnOnlyKeysTypedAhead)
             policy.handle(happening);
         EXPECT_EQ(policy.handle({ Kind::Typed, Role::Main }), each.answer) << each.name;
     }
+}
+
+// Every state the policy can come to, from any showing under any window system, by any happening
+// in any order: none is a combination that cannot be, and every named state is come to.
+TEST(WindowPolicy, NoHappeningsComeToAnImpossibleState)
+{
+    using Kind = Happening::Kind;
+    std::vector<Happening> happenings;
+    for (Kind kind : { Kind::ShowingStarted, Kind::ShowingEnded, Kind::Hidden, Kind::Shown,
+             Kind::MainStateChanging, Kind::Focused, Kind::Activated, Kind::Reached, Kind::Typed })
+        for (Role role : { Role::Main, Role::Showing })
+            happenings.push_back({ kind, role });
+    for (Timer timer : { Timer::HiddenAlone, Timer::Reconcile })
+        happenings.push_back({ Kind::TimerEnded, Role::Main, timer });
+    const auto key = [](const ShowingPolicy &policy) {
+        return std::tuple { policy.state(), policy.awaiting(), policy.screen(), policy.mainFocus(),
+            policy.keyboard() };
+    };
+    std::set<ShowingPolicy::State> states;
+    std::set<ShowingPolicy::Awaiting> awaited;
+    for (bool watched : { false, true }) {
+        for (bool compositor : { false, true }) {
+            const ShowingPolicy first(
+                { .watched = watched, .activationIsCompositors = compositor });
+            std::set<decltype(key(first))> seen { key(first) };
+            std::vector<std::pair<ShowingPolicy, std::string>> next { { first, "" } };
+            while (!next.empty()) {
+                const auto [from, path] = next.back();
+                next.pop_back();
+                for (const Happening &happening : happenings) {
+                    ShowingPolicy policy = from;
+                    policy.handle(happening);
+                    const std::string to = path + " "
+                        + textOf(HappeningLine { happening }).substr(sizeof("happen"))
+                        + (happening.kind == Kind::TimerEnded ? std::to_string(int(happening.timer))
+                                                              : "");
+                    ASSERT_EQ(policy.brokenInvariant(), nullptr)
+                        << (watched ? "watched" : "toolkit") << (compositor ? ", compositor" : "")
+                        << ":" << to;
+                    states.insert(policy.state());
+                    awaited.insert(policy.awaiting());
+                    if (seen.insert(key(policy)).second)
+                        next.push_back({ policy, to });
+                }
+            }
+        }
+    }
+    EXPECT_EQ(states.size(), 6U);
+    EXPECT_EQ(awaited.size(), 3U);
 }
 
 // A form's size: where a maximize is granted, not granted, or given up by the person.
