@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 using vcl::windows::Happening;
 using vcl::windows::Reaction;
@@ -82,10 +83,12 @@ std::vector<Reaction> ShowingFollower::decide(
 
 bool ShowingFollower::notice(const XNotice &notice)
 {
-    const windows::XDecoder::Decoded decoded = m_decoder.decode(notice);
-    for (Reaction reaction : decide(notice.text(), decoded.happenings))
+    const std::vector<Happening> happenings = m_decoder.decode(notice);
+    const bool kept = std::any_of(happenings.begin(), happenings.end(),
+        [this](const Happening &each) { return m_policy.keepsFromToolkit(each); });
+    for (Reaction reaction : decide(notice.text(), happenings))
         carryOut(reaction, Later);
-    return decoded.keepFromToolkit;
+    return kept;
 }
 
 void ShowingFollower::timerEnded(Timer timer)
@@ -158,12 +161,10 @@ void ShowingFollower::carryOut(Reaction reaction, When when)
         case Reaction::FollowMinimizing:
             if (main->isMinimized())
                 break;
-            // Where the window manager's word on it will come, it is awaited; elsewhere the
-            // toolkit's own request is all there will be.
-            if (!iconify(*main)) {
+            // Where the window manager's events are read, it is asked and its word awaited;
+            // elsewhere the toolkit's own request is all there is.
+            if (!iconify(*main))
                 main->setMinimized(true);
-                modal->m_follower->happen({ Happening::Hidden, Role::Main });
-            }
             break;
         case Reaction::BringBack:
             modal->comeToFront();

@@ -51,6 +51,8 @@ std::vector<Reaction> ShowingPolicy::handle(const Happening &happening)
         case Happening::Focused:
             focused(showing, out);
             break;
+        case Happening::FocusedByPointer:
+            break;
         case Happening::Activated:
             activated(showing, out);
             break;
@@ -80,7 +82,8 @@ const char *ShowingPolicy::brokenInvariant() const
         return "no screen shows, yet something of a showing is kept";
     if (m_awaiting != Awaiting::ShownAndFocused && m_state != State::HiddenAlone)
         return "a wait for a screen hidden alone outlives its hiding";
-    if ((m_state == State::Placing || m_state == State::HiddenAlone) && !m_traits.watched)
+    if ((m_state == State::Placing || m_state == State::HiddenAlone || m_state == State::Following)
+        && !m_traits.watched)
         return "a state only the window manager's own events tell of, where none are read";
     if (m_state == State::Placing
         && (m_screen != Screen::Present || m_mainFocus != MainFocus::None))
@@ -89,6 +92,12 @@ const char *ShowingPolicy::brokenInvariant() const
         && m_screen != Screen::Hidden)
         return "followed or waited for, the showing screen does not count as hidden";
     return nullptr;
+}
+
+bool ShowingPolicy::keepsFromToolkit(const Happening &happening) const
+{
+    return m_state != State::Idle && happening.role == Role::Main
+        && (happening.kind == Happening::Focused || happening.kind == Happening::FocusedByPointer);
 }
 
 void ShowingPolicy::checkInvariant() const
@@ -257,9 +266,10 @@ void ShowingPolicy::hideShowing(std::vector<Reaction> &out)
     m_screen = Screen::Hidden;
     if (!m_traits.watched) {
         // The toolkit's report: nothing more will tell whether the window manager takes the main
-        // window along, so the program does.
+        // window along, so the program does, and the toolkit's own minimize is all there will be:
+        // no report of the program's own request comes, so the main window counts as hidden now.
         if (m_state == State::Up) {
-            moveTo(State::Following);
+            moveTo(State::AllHidden);
             out.push_back(Reaction::FollowMinimizing);
             out.push_back(Reaction::StartReconcile);
         }

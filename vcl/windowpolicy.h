@@ -33,6 +33,7 @@ struct Happening
         Shown, // the window manager showed the window again (mapped it, or no longer minimized)
         MainStateChanging, // the window manager wrote the main window's state, whatever it says
         Focused, // the window manager gave the window the keyboard focus (X)
+        FocusedByPointer, // the pointer or a grab gave it the focus, not the window manager (X)
         Activated, // the window became the active one, as the toolkit reports it
         Reached, // the person pressed on, typed into or asked to close the window
         Typed, // a key typed into the blocked main window (where the program sees it: Wayland)
@@ -116,6 +117,10 @@ public:
     MainFocus mainFocus() const { return m_mainFocus; }
     Keyboard keyboard() const { return m_keyboard; }
     static const char *name(State state);
+
+    // The toolkit must not be told of the happening: a focus of the blocked main window, which Qt
+    // would hand on to the showing screen and so restore it while a window manager minimizes it.
+    bool keepsFromToolkit(const Happening &happening) const;
 
     // What no sequence of happenings may come to, in words; nullptr while all is as it can be.
     const char *brokenInvariant() const;

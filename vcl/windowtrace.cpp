@@ -30,13 +30,14 @@ namespace {
         { SizeReaction::AskWorkArea, "work-area" },
     } };
 
-    constexpr std::array<std::pair<Happening::Kind, std::string_view>, 10> HappeningNames { {
+    constexpr std::array<std::pair<Happening::Kind, std::string_view>, 11> HappeningNames { {
         { Happening::ShowingStarted, "started" },
         { Happening::ShowingEnded, "ended" },
         { Happening::Hidden, "hidden" },
         { Happening::Shown, "shown" },
         { Happening::MainStateChanging, "main-state-changing" },
         { Happening::Focused, "focused" },
+        { Happening::FocusedByPointer, "focused-by-pointer" },
         { Happening::Activated, "activated" },
         { Happening::Reached, "reached" },
         { Happening::Typed, "typed" },

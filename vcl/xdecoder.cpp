@@ -106,9 +106,9 @@ std::optional<XNotice> XNotice::parse(std::string_view line)
     return notice;
 }
 
-XDecoder::Decoded XDecoder::decode(const XNotice &notice)
+std::vector<Happening> XDecoder::decode(const XNotice &notice)
 {
-    Decoded out;
+    std::vector<Happening> out;
     if (decodeOwn(notice, out) || !m_showing)
         return out;
     // Sent before the program showed the screen: an earlier showing's (its own hide), not the
@@ -119,32 +119,30 @@ XDecoder::Decoded XDecoder::decode(const XNotice &notice)
     return out;
 }
 
-bool XDecoder::decodeOwn(const XNotice &notice, Decoded &out)
+bool XDecoder::decodeOwn(const XNotice &notice, std::vector<Happening> &out)
 {
     switch (notice.kind) {
     case XNotice::Showed:
         m_showing = true;
         m_shownAt = notice.sequence;
         m_showingUnmapped = false;
-        out.happenings.push_back({ Happening::ShowingStarted, Role::Showing });
+        out.push_back({ Happening::ShowingStarted, Role::Showing });
         return true;
     case XNotice::Hid:
         m_showing = false;
-        out.happenings.push_back({ Happening::ShowingEnded, Role::Showing });
+        out.push_back({ Happening::ShowingEnded, Role::Showing });
         return true;
     case XNotice::TimerEnded:
-        out.happenings.push_back({ Happening::TimerEnded, Role::Main, notice.timer });
+        out.push_back({ Happening::TimerEnded, Role::Main, notice.timer });
         return true;
     default:
         return false;
     }
 }
 
-void XDecoder::decodeDuringShowing(const XNotice &notice, Decoded &out)
+void XDecoder::decodeDuringShowing(const XNotice &notice, std::vector<Happening> &out)
 {
-    const auto happen = [&](Happening::Kind kind, Role role) {
-        out.happenings.push_back({ kind, role });
-    };
+    const auto happen = [&](Happening::Kind kind, Role role) { out.push_back({ kind, role }); };
     const bool main = notice.role == Role::Main;
     bool &unmapped = main ? m_mainUnmapped : m_showingUnmapped;
     switch (notice.kind) {
@@ -166,11 +164,8 @@ void XDecoder::decodeDuringShowing(const XNotice &notice, Decoded &out)
             happen(Happening::Shown, notice.role);
         break;
     case XNotice::FocusIn:
-        // Kept from Qt, which would hand the focus of the blocked main window on to the showing
-        // screen and so restore it while a window manager minimizes it.
-        out.keepFromToolkit = main;
-        if (notice.byWindowManager)
-            happen(Happening::Focused, notice.role);
+        happen(
+            notice.byWindowManager ? Happening::Focused : Happening::FocusedByPointer, notice.role);
         break;
     case XNotice::Press:
         // Qt asks for the input extension's events and the core ones alike: one press, two

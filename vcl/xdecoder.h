@@ -52,20 +52,13 @@ std::vector<std::string_view> wordsOf(std::string_view line);
 class XDecoder
 {
 public:
-    struct Decoded
-    {
-        std::vector<Happening> happenings;
-        // The toolkit must not see the notice: the window manager focusing the blocked main
-        // window, which Qt would hand on to the showing screen and so restore it.
-        bool keepFromToolkit = false;
-    };
-    Decoded decode(const XNotice &notice);
+    std::vector<Happening> decode(const XNotice &notice);
 
 private:
     // The program's own doings (its showing, its timers); false for any other notice.
-    bool decodeOwn(const XNotice &notice, Decoded &out);
+    bool decodeOwn(const XNotice &notice, std::vector<Happening> &out);
     // What the window manager or the person did to one of the windows during a showing.
-    void decodeDuringShowing(const XNotice &notice, Decoded &out);
+    void decodeDuringShowing(const XNotice &notice, std::vector<Happening> &out);
 
     bool m_showing = false;
     std::uint16_t m_shownAt = 0;

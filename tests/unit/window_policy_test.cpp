@@ -203,7 +203,7 @@ private:
         m_run.titleReached |= notice.role == Role::Main
             && (notice.kind == XNotice::Press
                 || (notice.kind == XNotice::FocusIn && notice.byWindowManager));
-        for (const Happening &happening : m_decoder.decode(notice).happenings)
+        for (const Happening &happening : m_decoder.decode(notice))
             handle(happening);
     }
 
@@ -522,6 +522,77 @@ TEST(WindowPolicy, PassesOnOnlyKeysTypedAhead)
     }
 }
 
+// Where only the toolkit reports (Wayland, the plain platform): the program minimizes the title
+// screen along with a board the window system minimized, by the toolkit's request, which nothing
+// reports; the title screen counts as minimized from then on, and its restore brings the board.
+TEST(WindowPolicy, FollowsWhatTheToolkitReports)
+{
+    using Kind = Happening::Kind;
+    const struct
+    {
+        const char *name;
+        std::vector<Happening> happenings;
+        std::vector<std::vector<Reaction>> answers;
+    } cases[] = {
+        { "the board minimized, then the title screen restored",
+            { { Kind::Hidden, Role::Showing }, { Kind::TimerEnded, Role::Main, Timer::Reconcile },
+                { Kind::Shown, Role::Main } },
+            { { Reaction::FollowMinimizing, Reaction::StartReconcile }, {},
+                { Reaction::BringBack } } },
+        { "the board minimized twice before the restore",
+            { { Kind::Hidden, Role::Showing }, { Kind::Hidden, Role::Showing },
+                { Kind::Shown, Role::Main } },
+            { { Reaction::FollowMinimizing, Reaction::StartReconcile }, {},
+                { Reaction::BringBack } } },
+    };
+    for (const auto &each : cases) {
+        ShowingPolicy policy({});
+        policy.handle({ Kind::ShowingStarted, Role::Showing });
+        std::vector<std::vector<Reaction>> answers;
+        for (const Happening &happening : each.happenings)
+            answers.push_back(policy.handle(happening));
+        EXPECT_EQ(answers, each.answers) << each.name;
+    }
+}
+
+// On X, Qt must not see the window manager's focus of the blocked title screen while the board
+// shows: it would hand the focus on to the board and so restore it while it is being minimized.
+TEST(WindowPolicy, KeepsTheTitleScreensFocusFromTheToolkit)
+{
+    const struct
+    {
+        const char *name;
+        const char *before;
+        const char *notice;
+        bool kept;
+    } cases[] = {
+        { "focused by the window manager", "showed showing 10\nmap showing 11\n",
+            "focus-in main wm 20", true },
+        { "focused by the pointer", "showed showing 10\nmap showing 11\n",
+            "focus-in main pointer 20", true },
+        { "while the board is still placed", "showed showing 10\n", "focus-in main wm 20", true },
+        { "the board focused", "showed showing 10\nmap showing 11\n", "focus-in showing wm 20",
+            false },
+        { "a press on the title screen", "showed showing 10\nmap showing 11\n", "press main 20",
+            false },
+        { "no board shows", "", "focus-in main wm 20", false },
+        { "the board's showing over", "showed showing 10\nmap showing 11\nhid 12\n",
+            "focus-in main wm 20", false },
+    };
+    for (const auto &each : cases) {
+        XDecoder decoder;
+        ShowingPolicy policy({ .watched = true });
+        std::istringstream lines(each.before);
+        for (std::string line; std::getline(lines, line);)
+            for (const Happening &happening : decoder.decode(*XNotice::parse(line)))
+                policy.handle(happening);
+        bool kept = false;
+        for (const Happening &happening : decoder.decode(*XNotice::parse(each.notice)))
+            kept |= policy.keepsFromToolkit(happening);
+        EXPECT_EQ(kept, each.kept) << each.name;
+    }
+}
+
 // Every state the policy can come to, from any showing under any window system, by any happening
 // in any order: none is a combination that cannot be, and every named state is come to.
 TEST(WindowPolicy, NoHappeningsComeToAnImpossibleState)
@@ -529,7 +600,8 @@ TEST(WindowPolicy, NoHappeningsComeToAnImpossibleState)
     using Kind = Happening::Kind;
     std::vector<Happening> happenings;
     for (Kind kind : { Kind::ShowingStarted, Kind::ShowingEnded, Kind::Hidden, Kind::Shown,
-             Kind::MainStateChanging, Kind::Focused, Kind::Activated, Kind::Reached, Kind::Typed })
+             Kind::MainStateChanging, Kind::Focused, Kind::FocusedByPointer, Kind::Activated,
+             Kind::Reached, Kind::Typed })
         for (Role role : { Role::Main, Role::Showing })
             happenings.push_back({ kind, role });
     for (Timer timer : { Timer::HiddenAlone, Timer::Reconcile })
