@@ -96,7 +96,7 @@ public:
     // The person pressed on, typed into or asked to close the form while another shows modally
     // over it, where the program blocks the windows itself: the showing screen comes back. A key
     // typed there reaches the showing screen if the compositor does not hand it the keyboard.
-    void reachedWhileBlocked(const QKeyEvent *key);
+    void usedWhileBlocked(const QKeyEvent *key);
     // A key typed into another window of the program after this form was asked to show modally,
     // before it is on screen (read together with the key that opened it): it reaches this form
     // once shown.

@@ -75,7 +75,7 @@ namespace {
     void refuseWhileBlocked(TForm &form, QEvent &event)
     {
         if (reachesFor(event.type()))
-            form.reachedWhileBlocked(keyPress(event));
+            form.usedWhileBlocked(keyPress(event));
         event.ignore();
     }
 

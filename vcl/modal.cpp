@@ -137,7 +137,7 @@ bool TForm::clickActsNow(TButton *button)
         });
         return false;
     }
-    reachedWhileBlocked(nullptr);
+    usedWhileBlocked(nullptr);
     return false;
 }
 

@@ -55,7 +55,7 @@ private:
     windows::ShowingPolicy m_policy;
     windows::XDecoder m_decoder;
     QTimer m_hiddenAlone;
-    QTimer m_reconciler;
+    QTimer m_lookAgain;
     QTimer m_keysHeld;
     std::vector<std::unique_ptr<QKeyEvent>> m_heldKeys;
     std::unique_ptr<QAbstractNativeEventFilter> m_watch;

@@ -24,7 +24,7 @@ namespace {
 // How long the showing screen may stay hidden alone before the program follows, and how long the
 // window manager has to grant a minimize before the program looks again.
 constexpr int HiddenAloneMs = 1000;
-constexpr int ReconcileMs = 500;
+constexpr int LookAgainMs = 500;
 // How long a compositor has to hand the keyboard to the showing screen a key asked for.
 constexpr int KeyboardHandedMs = 1000;
 
@@ -41,9 +41,9 @@ ShowingFollower::ShowingFollower(TForm &main, TForm &modal, std::uint16_t mark)
     m_hiddenAlone.setSingleShot(true);
     m_hiddenAlone.setInterval(HiddenAloneMs);
     QObject::connect(&m_hiddenAlone, &QTimer::timeout, [this] { timerEnded(Timer::HiddenAlone); });
-    m_reconciler.setSingleShot(true);
-    m_reconciler.setInterval(ReconcileMs);
-    QObject::connect(&m_reconciler, &QTimer::timeout, [this] { timerEnded(Timer::Reconcile); });
+    m_lookAgain.setSingleShot(true);
+    m_lookAgain.setInterval(LookAgainMs);
+    QObject::connect(&m_lookAgain, &QTimer::timeout, [this] { timerEnded(Timer::LookAgain); });
     m_keysHeld.setSingleShot(true);
     m_keysHeld.setInterval(KeyboardHandedMs);
     QObject::connect(&m_keysHeld, &QTimer::timeout, [this] {
@@ -146,8 +146,8 @@ void ShowingFollower::carryOut(Reaction reaction, When when)
     case Reaction::StopHiddenAlone:
         m_hiddenAlone.stop();
         return;
-    case Reaction::StartReconcile:
-        m_reconciler.start();
+    case Reaction::StartLookAgain:
+        m_lookAgain.start();
         return;
     default:
         break;
@@ -203,7 +203,7 @@ void TForm::changeEvent(QEvent *event)
         return;
     const Role role = this == modal ? Role::Showing : Role::Main;
     if (event->type() == QEvent::WindowStateChange && event->spontaneous()
-        && wasMinimized != isMinimized() && !vcl::windowSystem().traits.watched) {
+        && wasMinimized != isMinimized() && !vcl::windowSystem().traits.windowManagerEventsRead) {
         // The window system minimized or restored a window, as the toolkit reports it. Where the
         // window manager's events are read (X), they tell it, in their order.
         modal->m_follower->happen({ isMinimized() ? Happening::Hidden : Happening::Shown, role });
@@ -212,7 +212,7 @@ void TForm::changeEvent(QEvent *event)
     }
 }
 
-void TForm::reachedWhileBlocked(const QKeyEvent *key)
+void TForm::usedWhileBlocked(const QKeyEvent *key)
 {
     TForm *modal = m_application->ModalForm();
     if (!modal || modal == this || !modal->m_follower)
@@ -220,7 +220,7 @@ void TForm::reachedWhileBlocked(const QKeyEvent *key)
     if (key)
         modal->m_follower->typed(*key);
     else
-        modal->m_follower->happen({ Happening::Reached, Role::Main });
+        modal->m_follower->happen({ Happening::UsedByPerson, Role::Main });
 }
 
 void TForm::setMinimized(bool minimized)

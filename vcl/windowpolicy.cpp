@@ -59,9 +59,9 @@ std::vector<Reaction> ShowingPolicy::handle(const Happening &happening)
         case Happening::Typed:
             typed(out);
             break;
-        case Happening::Reached:
+        case Happening::UsedByPerson:
             if (!showing)
-                reached(out);
+                usedByPerson(out);
             break;
         case Happening::TimerEnded:
             timerEnded(happening.timer, out);
@@ -83,7 +83,7 @@ const char *ShowingPolicy::brokenInvariant() const
     if (m_awaiting != Awaiting::ShownAndFocused && m_state != State::HiddenAlone)
         return "a wait for a screen hidden alone outlives its hiding";
     if ((m_state == State::Placing || m_state == State::HiddenAlone || m_state == State::Following)
-        && !m_traits.watched)
+        && !m_traits.windowManagerEventsRead)
         return "a state only the window manager's own events tell of, where none are read";
     if (m_state == State::Placing
         && (m_screen != Screen::Present || m_mainFocus != MainFocus::None))
@@ -116,7 +116,7 @@ void ShowingPolicy::started()
 {
     // Where the window manager's events are read, the showing counts once they tell of it: a
     // notice read before then is of an earlier showing (its own hide, read late).
-    moveTo(m_traits.watched ? State::Placing : State::Up);
+    moveTo(m_traits.windowManagerEventsRead ? State::Placing : State::Up);
     m_screen = Screen::Present;
     m_mainFocus = MainFocus::None;
     m_keyboard = Keyboard::NeverHad;
@@ -159,7 +159,8 @@ void ShowingPolicy::shown(bool showing, std::vector<Reaction> &out)
     if (!showing) {
         // The main window shown again after the window manager hid it: a restore, and the screen
         // that shows comes with it. The toolkit's report of a restore is taken as is.
-        if (m_state == State::AllHidden || m_state == State::Following || !m_traits.watched) {
+        if (m_state == State::AllHidden || m_state == State::Following
+            || !m_traits.windowManagerEventsRead) {
             moveTo(State::Up);
             m_screen = Screen::Present;
             out.push_back(Reaction::BringBack);
@@ -192,7 +193,7 @@ void ShowingPolicy::focused(bool showing, std::vector<Reaction> &out)
     // only after the focus. Once that has had its time, look again.
     if (m_screen == Screen::Present && m_state != State::Placing) {
         m_mainFocus = MainFocus::Pending;
-        out.push_back(Reaction::StartReconcile);
+        out.push_back(Reaction::StartLookAgain);
         return;
     }
     activated(false, out);
@@ -205,7 +206,7 @@ void ShowingPolicy::activated(bool showing, std::vector<Reaction> &out)
     // Right after the showing screen was minimized, that is the window manager moving the focus
     // on while the program follows: once it has had its time, look again.
     if (m_screen == Screen::Hidden) {
-        out.push_back(Reaction::StartReconcile);
+        out.push_back(Reaction::StartLookAgain);
     } else {
         out.push_back(Reaction::BringBack);
         moveTo(State::Up);
@@ -221,15 +222,16 @@ void ShowingPolicy::typed(std::vector<Reaction> &out)
         out.push_back(Reaction::PassKeyOn);
         return;
     }
-    reached(out);
+    usedByPerson(out);
 }
 
 // A press on the blocked main window, or a key or a close there: the screen that shows comes to
 // the front. Where the window manager's events are read (X), by a request that says it is the
 // person's own action, which a window manager that prevents focus stealing (KWin) grants.
-void ShowingPolicy::reached(std::vector<Reaction> &out)
+void ShowingPolicy::usedByPerson(std::vector<Reaction> &out)
 {
-    out.push_back(m_traits.watched ? Reaction::BringBackForPerson : Reaction::BringBack);
+    out.push_back(
+        m_traits.windowManagerEventsRead ? Reaction::BringBackForPerson : Reaction::BringBack);
     m_screen = Screen::Present;
     m_mainFocus = MainFocus::None;
     if (m_state != State::Placing)
@@ -242,8 +244,8 @@ void ShowingPolicy::timerEnded(Timer timer, std::vector<Reaction> &out)
         // No event says that a window manager leaves the screen hidden alone.
         moveTo(State::Following);
         out.push_back(Reaction::FollowMinimizing);
-        out.push_back(Reaction::StartReconcile);
-    } else if (timer == Timer::Reconcile && m_screen == Screen::Hidden
+        out.push_back(Reaction::StartLookAgain);
+    } else if (timer == Timer::LookAgain && m_screen == Screen::Hidden
         && (m_state == State::Following || m_state == State::Up)) {
         // The main window is up while the showing screen is hidden: a window manager that neither
         // minimized the main window along with it nor let the program do so (no event reports
@@ -252,7 +254,7 @@ void ShowingPolicy::timerEnded(Timer timer, std::vector<Reaction> &out)
         moveTo(State::Up);
         m_screen = Screen::Present;
         out.push_back(Reaction::BringBack);
-    } else if (timer == Timer::Reconcile && m_mainFocus == MainFocus::Pending
+    } else if (timer == Timer::LookAgain && m_mainFocus == MainFocus::Pending
         && m_screen == Screen::Present && m_state == State::Up) {
         // The focus stayed on the blocked main window and nothing was minimized.
         m_mainFocus = MainFocus::None;
@@ -264,14 +266,14 @@ void ShowingPolicy::timerEnded(Timer timer, std::vector<Reaction> &out)
 void ShowingPolicy::hideShowing(std::vector<Reaction> &out)
 {
     m_screen = Screen::Hidden;
-    if (!m_traits.watched) {
+    if (!m_traits.windowManagerEventsRead) {
         // The toolkit's report: nothing more will tell whether the window manager takes the main
         // window along, so the program does, and the toolkit's own minimize is all there will be:
         // no report of the program's own request comes, so the main window counts as hidden now.
         if (m_state == State::Up) {
             moveTo(State::AllHidden);
             out.push_back(Reaction::FollowMinimizing);
-            out.push_back(Reaction::StartReconcile);
+            out.push_back(Reaction::StartLookAgain);
         }
         return;
     }
@@ -293,7 +295,7 @@ void ShowingPolicy::settle(std::vector<Reaction> &out)
     moveTo(State::Following);
     out.push_back(Reaction::StopHiddenAlone);
     out.push_back(Reaction::FollowMinimizing);
-    out.push_back(Reaction::StartReconcile);
+    out.push_back(Reaction::StartLookAgain);
 }
 
 const char *SizePolicy::name(State state)

@@ -19,7 +19,8 @@ enum class Role { Main, Showing };
 
 enum class Timer {
     HiddenAlone, // the showing screen hidden while the main window is up: follow when it ends
-    Reconcile, // after a minimize or a focus of the main window: look again once it has settled
+    LookAgain, // after a minimize or a focus of the main window: look again once things have
+               // settled
 };
 
 struct Happening
@@ -35,7 +36,7 @@ struct Happening
         Focused, // the window manager gave the window the keyboard focus (X)
         FocusedByPointer, // the pointer or a grab gave it the focus, not the window manager (X)
         Activated, // the window became the active one, as the toolkit reports it
-        Reached, // the person pressed on, typed into or asked to close the window
+        UsedByPerson, // the person pressed on, typed into or asked to close the window
         Typed, // a key typed into the blocked main window (where the program sees it: Wayland)
         TimerEnded,
     };
@@ -52,7 +53,7 @@ enum class Reaction {
     BringBackForPerson, // so, and activated by a request that says it is the person's own action
     StartHiddenAlone,
     StopHiddenAlone,
-    StartReconcile,
+    StartLookAgain,
     PassKeyOn, // the key typed goes to the showing screen: it was typed ahead into the main
                // window before the showing screen ever had the keyboard
 };
@@ -62,14 +63,14 @@ struct WindowSystemTraits
 {
     // The window manager's own events are read (X): a minimize, a restore and the focus are
     // followed by them, not by the toolkit's later report of a window's state.
-    bool watched = false;
+    bool windowManagerEventsRead = false;
     // Activating a window is the compositor's, not the person's: it hands the keyboard to the
     // main window when it minimizes the screen that shows, and says nothing else of it (Wayland).
     bool activationIsCompositors = false;
 };
 
 // While a screen shows over the main window: follows a minimize of either, brings the showing
-// screen back when the main window is restored or reached for.
+// screen back when the main window is restored or used by the person.
 //
 // Four things vary apart, each a small machine of its own: where the showing stands (State), what
 // a wait for the window manager to be through with a screen hidden alone still awaits (Awaiting),
@@ -138,7 +139,7 @@ private:
     void focused(bool showing, std::vector<Reaction> &out);
     void activated(bool showing, std::vector<Reaction> &out);
     void typed(std::vector<Reaction> &out);
-    void reached(std::vector<Reaction> &out);
+    void usedByPerson(std::vector<Reaction> &out);
     void timerEnded(Timer timer, std::vector<Reaction> &out);
     void hideShowing(std::vector<Reaction> &out);
     void settle(std::vector<Reaction> &out);

@@ -104,9 +104,9 @@ void directKeysTo(const QWidget *window);
 std::uint16_t markRequests();
 
 // While a screen shows over the main window, where the window manager's events are read
-// (traits.watched): hands each of them about the two windows to notice, as the decoder's records,
-// and keeps from Qt those that notice says so of. The first record is the showing itself, at the
-// mark taken right before it.
+// (traits.windowManagerEventsRead): hands each of them about the two windows to notice, as the
+// decoder's records, and keeps from Qt those that notice says so of. The first record is the
+// showing itself, at the mark taken right before it.
 std::unique_ptr<QAbstractNativeEventFilter> watchShowing(const QWidget &main, const QWidget &modal,
     std::uint16_t mark, std::function<bool(const windows::XNotice &)> notice);
 

@@ -356,7 +356,7 @@ const WindowSystem &windowSystem()
     static const WindowSystem answers = [] {
         WindowSystem system;
         if (xcb_connection_t *connection = connectionToX()) {
-            system.traits.watched = true;
+            system.traits.windowManagerEventsRead = true;
             const std::optional<QByteArray> name = windowManagerOnX(connection);
             system.windowManaged = name.has_value();
             system.windowManagerMaximizes = name && maximizingOnX(connection);

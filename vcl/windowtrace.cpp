@@ -19,7 +19,7 @@ namespace {
         { Reaction::BringBackForPerson, "bring-back-for-person" },
         { Reaction::StartHiddenAlone, "start-hidden-alone" },
         { Reaction::StopHiddenAlone, "stop-hidden-alone" },
-        { Reaction::StartReconcile, "start-reconcile" },
+        { Reaction::StartLookAgain, "start-look-again" },
         { Reaction::PassKeyOn, "pass-key-on" },
     } };
 
@@ -39,7 +39,7 @@ namespace {
         { Happening::Focused, "focused" },
         { Happening::FocusedByPointer, "focused-by-pointer" },
         { Happening::Activated, "activated" },
-        { Happening::Reached, "reached" },
+        { Happening::UsedByPerson, "used-by-person" },
         { Happening::Typed, "typed" },
         { Happening::TimerEnded, "timer-ended" },
     } };
@@ -126,7 +126,7 @@ namespace {
             return std::nullopt;
         const std::optional<Happening::Kind> kind = valueOf(HappeningNames, word[1]);
         const std::optional<Role> role = roleOf(word[2]);
-        // A timer's end is a line of its own ("timer reconcile").
+        // A timer's end is a line of its own ("timer look-again").
         if (!kind || !role || *kind == Happening::TimerEnded || word.size() != 3)
             return std::nullopt;
         return HappeningLine { { *kind, *role } };
@@ -136,8 +136,8 @@ namespace {
     {
         PolicyLine line {};
         for (size_t at = 1; at < word.size(); ++at) {
-            if (word[at] == "watched" && !line.traits.watched)
-                line.traits.watched = true;
+            if (word[at] == "wm-events-read" && !line.traits.windowManagerEventsRead)
+                line.traits.windowManagerEventsRead = true;
             else if (word[at] == "compositor-activates" && !line.traits.activationIsCompositors)
                 line.traits.activationIsCompositors = true;
             else
@@ -188,8 +188,8 @@ std::string textOf(const HappeningLine &line)
 std::string textOf(const PolicyLine &line)
 {
     std::string text = "policy";
-    if (line.traits.watched)
-        text += " watched";
+    if (line.traits.windowManagerEventsRead)
+        text += " wm-events-read";
     if (line.traits.activationIsCompositors)
         text += " compositor-activates";
     return text;

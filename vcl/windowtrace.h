@@ -5,8 +5,8 @@
 // "size showing state normal", "size showing settled held" (a button held; "maximized" after it
 // when the window manager says so then), "size main hidden"; a happening the toolkit reported or
 // the program made ("happen activated main"); the start of a showing's policy with what the window
-// system tells it ("policy watched"); a form's designed size and what its size policy is told of
-// the window system ("size showing designed 398 339 fixed wm-maximizes"). After a line the
+// system tells it ("policy wm-events-read"); a form's designed size and what its size policy is
+// told of the window system ("size showing designed 398 339 fixed wm-maximizes"). After a line the
 // policies answered, their answers in order: "answer start-hidden-alone".
 #pragma once
 

@@ -24,7 +24,7 @@ namespace {
 
     constexpr std::array<std::pair<Timer, std::string_view>, 2> TimerNames { {
         { Timer::HiddenAlone, "hidden-alone" },
-        { Timer::Reconcile, "reconcile" },
+        { Timer::LookAgain, "look-again" },
     } };
 
     // Events carry the low 16 bits of a sequence number: compared as a difference, which holds
@@ -173,7 +173,7 @@ void XDecoder::decodeDuringShowing(const XNotice &notice, std::vector<Happening>
         if (m_lastPress == std::pair { notice.role, notice.sequence })
             break;
         m_lastPress = { notice.role, notice.sequence };
-        happen(Happening::Reached, notice.role);
+        happen(Happening::UsedByPerson, notice.role);
         break;
     default:
         break;

@@ -42,9 +42,9 @@ struct Answers
     // messages.
     std::vector<std::string> causes;
     std::string lastEvent;
-    // The person reached for the title screen while the board showed: a press, or the window
+    // The person used the title screen while the board showed: a press, or the window
     // manager's focus.
-    bool titleReached = false;
+    bool titleUsed = false;
     // "line 14, \"press main 549\": answered bring-back, recorded bring-back-for-person"
     std::vector<std::string> departures;
     // The trace said the board's and the title screen's designed sizes.
@@ -179,8 +179,8 @@ private:
                 m_running.insert(Timer::HiddenAlone);
             else if (reaction == Reaction::StopHiddenAlone)
                 m_running.erase(Timer::HiddenAlone);
-            else if (reaction == Reaction::StartReconcile)
-                m_running.insert(Timer::Reconcile);
+            else if (reaction == Reaction::StartLookAgain)
+                m_running.insert(Timer::LookAgain);
             answered(std::string(nameOf(reaction)));
         }
     }
@@ -200,7 +200,7 @@ private:
         } else if (m_showing.state() != ShowingPolicy::State::Idle) {
             m_run.lastEvent = line;
         }
-        m_run.titleReached |= notice.role == Role::Main
+        m_run.titleUsed |= notice.role == Role::Main
             && (notice.kind == XNotice::Press
                 || (notice.kind == XNotice::FocusIn && notice.byWindowManager));
         for (const Happening &happening : m_decoder.decode(notice))
@@ -211,8 +211,8 @@ private:
     {
         if (m_showing.state() != ShowingPolicy::State::Idle)
             m_run.lastEvent = text;
-        m_run.titleReached |= line.happening.role == Role::Main
-            && (line.happening.kind == Happening::Reached
+        m_run.titleUsed |= line.happening.role == Role::Main
+            && (line.happening.kind == Happening::UsedByPerson
                 || line.happening.kind == Happening::Typed);
         handle(line.happening);
     }
@@ -258,7 +258,7 @@ private:
 
     bool m_recorded;
     XDecoder m_decoder;
-    ShowingPolicy m_showing { { .watched = true } };
+    ShowingPolicy m_showing { { .windowManagerEventsRead = true } };
     SizePolicy m_sizing;
     SizePolicy m_titleSizing;
     std::set<Timer> m_running; // the showing policy's
@@ -314,7 +314,7 @@ const Promise Promises[] = {
         "minimizing the board minimizes the program at most once, and the board comes back",
         comesBack, "the board stays, or comes back when the title screen is activated or clicked",
         [](const Answers &run) {
-            return run.titleReached
+            return run.titleUsed
                 ? comesBack(run)
                 : run.count("follow-minimizing") == 0 && run.showing == ShowingPolicy::State::Up;
         } },
@@ -458,7 +458,7 @@ TEST(WindowPolicy, AnswersWhatTheWindowManagerDid)
         // comes back once the program has looked again.
         { "a minimize refused",
             "showed showing 10\nmap showing 11\nunmap showing 20\ntimer hidden-alone\n"
-            "timer reconcile\n",
+            "timer look-again\n",
             { "follow-minimizing", "bring-back" } },
         // KWin refuses an activation that is not the person's own.
         { "a click on the blocked owner", "showed showing 10\nmap showing 11\npress main 30\n",
@@ -468,14 +468,14 @@ TEST(WindowPolicy, AnswersWhatTheWindowManagerDid)
         { "the owner focused, then the screen minimized",
             "showed showing 10\nmap showing 11\nfocus-in showing wm 12\nfocus-in main wm 20\n"
             "wm-state showing iconic 20\nunmap showing 20\ntimer hidden-alone\n"
-            "wm-state main iconic 30\nunmap main 30\ntimer reconcile\n",
+            "wm-state main iconic 30\nunmap main 30\ntimer look-again\n",
             { "follow-minimizing" } },
         { "the owner focused, nothing minimized",
-            "showed showing 10\nmap showing 11\nfocus-in main wm 20\ntimer reconcile\n",
+            "showed showing 10\nmap showing 11\nfocus-in main wm 20\ntimer look-again\n",
             { "bring-back" } },
         { "the owner focused, then the screen again",
             "showed showing 10\nmap showing 11\nfocus-in main wm 20\nfocus-in showing wm 21\n"
-            "timer reconcile\n",
+            "timer look-again\n",
             {} },
         // A property read late may already tell what a later event reports.
         { "an unmapped owner shown only by its map",
@@ -535,14 +535,14 @@ TEST(WindowPolicy, FollowsWhatTheToolkitReports)
         std::vector<std::vector<Reaction>> answers;
     } cases[] = {
         { "the board minimized, then the title screen restored",
-            { { Kind::Hidden, Role::Showing }, { Kind::TimerEnded, Role::Main, Timer::Reconcile },
+            { { Kind::Hidden, Role::Showing }, { Kind::TimerEnded, Role::Main, Timer::LookAgain },
                 { Kind::Shown, Role::Main } },
-            { { Reaction::FollowMinimizing, Reaction::StartReconcile }, {},
+            { { Reaction::FollowMinimizing, Reaction::StartLookAgain }, {},
                 { Reaction::BringBack } } },
         { "the board minimized twice before the restore",
             { { Kind::Hidden, Role::Showing }, { Kind::Hidden, Role::Showing },
                 { Kind::Shown, Role::Main } },
-            { { Reaction::FollowMinimizing, Reaction::StartReconcile }, {},
+            { { Reaction::FollowMinimizing, Reaction::StartLookAgain }, {},
                 { Reaction::BringBack } } },
     };
     for (const auto &each : cases) {
@@ -581,7 +581,7 @@ TEST(WindowPolicy, KeepsTheTitleScreensFocusFromTheToolkit)
     };
     for (const auto &each : cases) {
         XDecoder decoder;
-        ShowingPolicy policy({ .watched = true });
+        ShowingPolicy policy({ .windowManagerEventsRead = true });
         std::istringstream lines(each.before);
         for (std::string line; std::getline(lines, line);)
             for (const Happening &happening : decoder.decode(*XNotice::parse(line)))
@@ -601,10 +601,10 @@ TEST(WindowPolicy, NoHappeningsComeToAnImpossibleState)
     std::vector<Happening> happenings;
     for (Kind kind : { Kind::ShowingStarted, Kind::ShowingEnded, Kind::Hidden, Kind::Shown,
              Kind::MainStateChanging, Kind::Focused, Kind::FocusedByPointer, Kind::Activated,
-             Kind::Reached, Kind::Typed })
+             Kind::UsedByPerson, Kind::Typed })
         for (Role role : { Role::Main, Role::Showing })
             happenings.push_back({ kind, role });
-    for (Timer timer : { Timer::HiddenAlone, Timer::Reconcile })
+    for (Timer timer : { Timer::HiddenAlone, Timer::LookAgain })
         happenings.push_back({ Kind::TimerEnded, Role::Main, timer });
     const auto key = [](const ShowingPolicy &policy) {
         return std::tuple { policy.state(), policy.awaiting(), policy.screen(), policy.mainFocus(),
@@ -612,10 +612,10 @@ TEST(WindowPolicy, NoHappeningsComeToAnImpossibleState)
     };
     std::set<ShowingPolicy::State> states;
     std::set<ShowingPolicy::Awaiting> awaited;
-    for (bool watched : { false, true }) {
+    for (bool eventsRead : { false, true }) {
         for (bool compositor : { false, true }) {
             const ShowingPolicy first(
-                { .watched = watched, .activationIsCompositors = compositor });
+                { .windowManagerEventsRead = eventsRead, .activationIsCompositors = compositor });
             std::set<decltype(key(first))> seen { key(first) };
             std::vector<std::pair<ShowingPolicy, std::string>> next { { first, "" } };
             while (!next.empty()) {
@@ -629,8 +629,8 @@ TEST(WindowPolicy, NoHappeningsComeToAnImpossibleState)
                         + (happening.kind == Kind::TimerEnded ? std::to_string(int(happening.timer))
                                                               : "");
                     ASSERT_EQ(policy.brokenInvariant(), nullptr)
-                        << (watched ? "watched" : "toolkit") << (compositor ? ", compositor" : "")
-                        << ":" << to;
+                        << (eventsRead ? "window manager's events" : "toolkit's reports")
+                        << (compositor ? ", compositor" : "") << ":" << to;
                     states.insert(policy.state());
                     awaited.insert(policy.awaiting());
                     if (seen.insert(key(policy)).second)
@@ -759,15 +759,16 @@ TEST(WindowTrace, LinesReadBackAsWritten)
     };
     const char *lines[] = { "showed showing 100", "hid 0", "map main 7", "unmap showing 65535",
         "wm-state main iconic 9", "wm-state showing normal 10", "focus-in showing pointer 11",
-        "focus-in main wm 12", "press main 13", "timer hidden-alone", "timer reconcile",
+        "focus-in main wm 12", "press main 13", "timer hidden-alone", "timer look-again",
         "size showing placed 398 339 maximized", "size main resized 1024 740",
         "size showing state normal", "size showing settled held",
         "size showing settled free maximized", "size main hidden", "happen activated main",
-        "happen typed main", "happen main-state-changing main", "happen started showing", "policy",
-        "policy watched", "policy compositor-activates",
+        "happen typed main", "happen used-by-person main", "happen focused-by-pointer main",
+        "happen main-state-changing main", "happen started showing", "policy",
+        "policy wm-events-read", "policy compositor-activates",
         "size showing designed 398 339 fixed wm-maximizes",
         "size main designed 800 553 sizeable none-maximizes",
-        "answer follow-minimizing start-reconcile", "answer bring-back-for-person",
+        "answer follow-minimizing start-look-again", "answer bring-back-for-person",
         "answer start-settling work-area" };
     for (const char *line : lines) {
         const std::optional<TraceLine> parsed = parseTraceLine(line);
@@ -777,7 +778,8 @@ TEST(WindowTrace, LinesReadBackAsWritten)
     for (const char *wrong : { "map", "map board 1", "map main x", "wm-state main 3", "timer never",
              "size showing placed 1 2", "size showing settled", "focus-in main 3",
              "happen timer-ended main", "happen activated", "happen pressed main",
-             "policy watched watched", "policy tiled", "size showing designed 398 339 fixed",
+             "policy wm-events-read wm-events-read", "policy watched", "timer reconcile",
+             "policy tiled", "size showing designed 398 339 fixed",
              "size board designed 398 339 fixed wm-maximizes", "answer", "answer follow" })
         EXPECT_FALSE(parseTraceLine(wrong)) << wrong;
 }
@@ -788,7 +790,7 @@ TEST(WindowTrace, EveryAnswerHasItsOwnWord)
     std::set<std::string_view> words;
     for (Reaction reaction : { Reaction::FollowMinimizing, Reaction::BringBack,
              Reaction::BringBackForPerson, Reaction::StartHiddenAlone, Reaction::StopHiddenAlone,
-             Reaction::StartReconcile, Reaction::PassKeyOn })
+             Reaction::StartLookAgain, Reaction::PassKeyOn })
         EXPECT_TRUE(words.insert(nameOf(reaction)).second) << nameOf(reaction);
     for (SizeReaction reaction : { SizeReaction::StartSettling, SizeReaction::StartPlacing,
              SizeReaction::AskDesignedSize, SizeReaction::AskWorkArea })
