@@ -1,8 +1,9 @@
 // How the program's windows answer what the window manager and the person do to them: a screen
 // shown modally over the main window is minimized, restored and activated together with it, and a
-// form keeps the size it is meant to have. One state machine, free of Qt and of any display: it
-// takes what happened (a Happening) and answers with what to do (Reactions). The window system's
-// side feeds it (the X decoder on X, Qt's reports elsewhere) and the forms carry its answers out.
+// form keeps the size it is meant to have. Free of Qt and of any display, each policy takes what
+// happened (a Happening) and answers with what to do (Reactions); it alone decides, also what the
+// toolkit is not told. The window system's side feeds it (the X decoder on X, Qt's reports
+// elsewhere) and the forms carry its answers out.
 //
 // Window managers differ in what they do and in the order they report it; what each does, and
 // what answers it, is in the table of windowquirks.md beside this file.
