@@ -1,4 +1,4 @@
-// A form's size as the window system sets it, to its size policy (windowfollowing.cpp).
+// A form's size as the window system sets it, to its size policy (showingfollower.cpp).
 #include "forms.h"
 
 void TForm::resizeEvent(QResizeEvent *event)
