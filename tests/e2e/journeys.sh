@@ -41,10 +41,14 @@ check_title() {
         fail "no red letters in the first title label"
     (($(count_in "$shot" "${box[Form1.Label5]}" "$red") > 2000)) ||
         fail "no red letters in the second title label"
-    (($(count_colour "$shot" $((ox + 650)) $((oy + 30)) 150 150 "#$yellow") == 150 * 150)) ||
+    # A square at the designed client area's right edge, right of the title.
+    (($(count_colour "$shot" $((ox + width - 150)) $((oy + 30)) 150 150 "#$yellow") == 150 * 150)) ||
         fail "something right of the title"
-    # Below the credit lines, to the designed client area's lower edge.
-    (($(count_colour "$shot" $((ox)) $((oy + 420)) "$width" $((height - 420)) "#$yellow") == width * (height - 420))) ||
+    # Below the second credit line's box, to the designed client area's lower edge.
+    local label_top label_height below
+    read -r _ label_top _ label_height <<<"${box[Form1.Label4]}"
+    below=$((label_top + label_height))
+    (($(count_colour "$shot" $((ox)) $((oy + below)) "$width" $((height - below)) "#$yellow") == width * (height - below))) ||
         fail "something below the credit lines"
     # The credit lines in their colours.
     (($(count_in "$shot" "${box[Form1.Label2]}" "$credit1_colour") > 20)) ||
@@ -250,7 +254,7 @@ restore() {
     wmctrl -i -r "${1:-$(active_window)}" -b remove,maximized_vert,maximized_horz
 }
 
-wide() { test "$(client_size | cut -d' ' -f1)" = 1024; }
+wide() { test "$(client_size | cut -d' ' -f1)" = "$screen_w"; }
 
 # The window manager says so as well as giving the size: the program keeps the state it was told.
 maximized() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
@@ -294,11 +298,13 @@ drag_edge() {
         sleep 0.1 mousemove $((gx + 90)) $((gy + 80)) sleep "${2:-0.3}" mouseup 1
 }
 
-# The restored board after a held drag: its lines, and scroll bars along both edges.
+# The restored board after a held drag: its lines, and scroll bars along both edges, looked for 6
+# pixels inside the designed client area's right and lower edges.
 check_edge_held() {
+    local right=$((client_w[Form2] - 6)) bottom=$((client_h[Form2] - 6))
     check_board_lines edge-held
-    [[ $(pixel edge-held $((ox + 392)) $((oy + 100))) != "$yellow" ]] || fail "no vertical scroll bar"
-    [[ $(pixel edge-held $((ox + 100)) $((oy + 333))) != "$yellow" ]] || fail "no horizontal scroll bar"
+    [[ $(pixel edge-held $((ox + right)) $((oy + 100))) != "$yellow" ]] || fail "no vertical scroll bar"
+    [[ $(pixel edge-held $((ox + 100)) $((oy + bottom))) != "$yellow" ]] || fail "no horizontal scroll bar"
 }
 
 # The cell of the board under the pointer, 0 to 8, if it is free (the computer's first cross
@@ -466,7 +472,7 @@ journey_title_esc() {
     wait_for 5 maximized || fail "the title screen is not maximized"
     whole_screen() {
         read -r w h < <(client_size)
-        ((w == 1024 && h > 700))
+        ((w == screen_w && h > screen_h - 68))
     }
     wait_for 5 whole_screen || fail "title screen is $(client_size), not the whole screen"
     title_whole() {
@@ -664,7 +670,10 @@ journey_pointer() {
     expect_size "${client_w[Form2]}" "${client_h[Form2]}"
     wait_for_still
     find_origin
-    xdotool mousemove $((ox + 193)) $((oy + 100)) # over cell (1,1), which is taken
+    # Over cell (1,1), which is taken, 18 pixels left of the first vertical grid line.
+    local -a columns
+    read -r -a columns <<<"$grid_columns"
+    xdotool mousemove $((ox + columns[0] - 18)) $((oy + 100))
     act_and_settle xdotool click --repeat 10 7 # the board scrolls left under it, as far as it goes
     act_and_settle xdotool click 1             # now over cell (1,3)
     maximize
@@ -1020,12 +1029,12 @@ journey_minimize() {
 # pointer, and the pointer here lies in the screen's far corner, away from where the screens
 # open at their designed sizes.
 journey_kiosk() {
-    xdotool mousemove 1023 767
+    xdotool mousemove $((screen_w - 1)) $((screen_h - 1))
     start_app
     wait_for 10 visible_windows_are 1 || fail "the title screen did not show"
     title=$(xdotool search --onlyvisible --class '^io\.github\.tavroli\.Bushema$')
     title_size() { window_box "$title" | cut -d' ' -f3,4; }
-    wait_for 5 test "$(title_size)" = "1024 768" ||
+    wait_for 5 test "$(title_size)" = "$screen_w $screen_h" ||
         fail "the title screen is $(title_size), not the whole screen"
     wait_for_screen 1
     xdotool key Return
