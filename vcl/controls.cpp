@@ -77,7 +77,7 @@ QChar TButton::accelerator() const
 
 void TButton::handleClick()
 {
-    if (m_form && !m_form->clickActsNow(this))
+    if (m_form && m_form->holdBackClick(this))
         return;
     // The modal result is set first, so a handler can still change it; the showing ends only
     // once the handler has returned.

@@ -32,10 +32,11 @@ public:
     virtual void setModalResult(TModalResult result) = 0;
     // The form ends its showing once the running handler has returned: it paints nothing anew.
     virtual bool isLeaving() const = 0;
-    // A button of the form was clicked, by the pointer, a key or the screen reader's action:
-    // whether the click acts now. Where another form shows modally over this one it does not: it
-    // brings that form back, as a press would. As a showing ends it acts once the showing is over.
-    virtual bool clickActsNow(TButton *button) = 0;
+    // A button of the form was clicked, by the pointer, a key or the screen reader's action: the
+    // form holds the click back, and says so, where it must not act now. Where another form shows
+    // modally over this one it brings that form back instead, as a press would; as a showing ends
+    // it clicks the button again once the showing is over.
+    virtual bool holdBackClick(TButton *button) = 0;
 };
 
 // A control that reaches its form through the link the form gives it; without one (no form

@@ -132,7 +132,7 @@ private:
     // What the form's controls ask of it (vcl::FormLink).
     void labelVisibilityChanged(TLabel *label) override;
     void setModalResult(TModalResult result) override { ModalResult = result; }
-    bool clickActsNow(TButton *button) override;
+    bool holdBackClick(TButton *button) override;
 
     void prepareFirstShowing();
     QScreen *firstScreen() const;

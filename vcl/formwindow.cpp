@@ -1,5 +1,5 @@
-// A form's window: its kind and border, and what its first showing settles (its owner, its
-// place, its state).
+// A form's window: its kind and border, what its first showing settles (its owner, its place,
+// its state), and its size as the window system sets it, handed to its size policy.
 #include "forms.h"
 #include "windowsystem.h"
 #include "windowtrace.h"
@@ -62,4 +62,17 @@ QScreen *TForm::firstScreen() const
             return screen;
     }
     return QGuiApplication::primaryScreen();
+}
+
+void TForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    followPointer(); // the window changed under the pointer
+    if (isVisible())
+        sizeHappened({ vcl::windows::SizeHappening::Resized, { width(), height() } });
+}
+
+bool TForm::isRestored() const
+{
+    return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
 }

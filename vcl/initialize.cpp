@@ -2,8 +2,8 @@
 #include "application.h"
 #include "celldigits.h"
 #include "fonts.h"
-#include "keyboard.h"
 #include "librarykeys.h"
+#include "modalinput.h"
 #include "sessionend.h"
 
 #include <QApplication>

@@ -125,20 +125,20 @@ void TForm::typedAsShowingEnds(const QKeyEvent &key)
         });
 }
 
-bool TForm::clickActsNow(TButton *button)
+bool TForm::holdBackClick(TButton *button)
 {
     TForm *modal = m_application->ModalForm();
     if (!modal || (modal == this && !isLeaving()))
-        return true;
+        return false;
     if (modal->isLeaving()) {
         modal->m_afterShowing.emplace_back([button = QPointer<TButton>(button)] {
             if (button && button->isVisible() && button->isEnabled())
                 button->click();
         });
-        return false;
+        return true;
     }
     usedWhileBlocked(nullptr);
-    return false;
+    return true;
 }
 
 void TForm::runAfterShowing()

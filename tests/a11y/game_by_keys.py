@@ -42,6 +42,20 @@ keys = tree.key_bindings(table)
 if keys != list(KEYPAD):
     tree.fail("the cells name the keys %r, not the keypad's %r" % (keys, list(KEYPAD)))
 
+# The keyboard onto the board, past its two buttons, and an arrow up from the centre. A screen
+# reader knows which cell the keyboard is on only when told the focus moved there: Orca says the
+# cell's name each time.
+key("Tab")
+key("Tab")
+cells = table.queryTable()
+centre = cells.getAccessibleAt(1, 1)
+tree.wait_for("the centre cell to have the focus", lambda: tree.focused(centre))
+above = cells.getAccessibleAt(0, 1)
+said = tree.times_said(above.name)
+key("Up")
+tree.wait_for("the cell above the centre to have the focus", lambda: tree.focused(above))
+tree.heard(above.name, said + 1)
+
 result = None
 for move in range(5):
     cell = marks.index(" ")

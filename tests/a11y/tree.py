@@ -122,6 +122,10 @@ def window_of(node):
     return node
 
 
+def focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
 def enabled(node):
     return node.getState().contains(pyatspi.STATE_SENSITIVE)
 
@@ -188,14 +192,17 @@ def after_move(said, marks, first):
     return marks, reply and reply[0], next((text for text in RESULTS if text in said), None)
 
 
-def orca_said(text):
-    """Whether Orca's speech output, in its debug log ($ORCA_LOG), holds the text."""
+def times_said(text):
+    """How many of Orca's utterances, in its debug log ($ORCA_LOG), hold the text; 0 without
+    Orca."""
+    if not os.environ.get("ORCA_LOG"):
+        return 0
     with open(os.environ["ORCA_LOG"], encoding="utf-8", errors="replace") as log:
-        return any(text in line for line in re.findall(r"SPEECH OUTPUT: '([^']*)'", log.read()))
+        return sum(text in line for line in re.findall(r"SPEECH OUTPUT: '([^']*)'", log.read()))
 
 
-def heard(text):
-    """With Orca running, waits until it has said the text: a person hears each reply before the
-    next move. Without Orca, nothing to wait for."""
+def heard(text, times=1):
+    """With Orca running, waits until it has said the text (so many times in all): a person hears
+    each reply before the next move. Without Orca, nothing to wait for."""
     if os.environ.get("ORCA_LOG"):
-        wait_for("Orca to say %r" % text, lambda: orca_said(text), seconds=15)
+        wait_for("Orca to say %r" % text, lambda: times_said(text) >= times, seconds=15)

@@ -210,7 +210,7 @@ start_wm() {
     marco) command=(dbus-run-session -- marco --replace) ;;
     mutter-wayland)
         export WAYLAND_DISPLAY=tavroli-mutter
-        command=(env MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 dbus-run-session -- mutter --wayland
+        command=(env "MUTTER_DEBUG_DUMMY_MODE_SPECS=$screen_size" dbus-run-session -- mutter --wayland
             --nested --no-x11 "--wayland-display=$WAYLAND_DISPLAY")
         ;;
     # GNOME Shell ends at start without a system bus, which its login manager client asks for: a
@@ -223,7 +223,7 @@ start_wm() {
         mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
         printf '[org/gnome/desktop/notifications]\nshow-banners=false\n' \
             >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
-        command=(env MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 GSETTINGS_BACKEND=keyfile
+        command=(env "MUTTER_DEBUG_DUMMY_MODE_SPECS=$screen_size" GSETTINGS_BACKEND=keyfile
             "${with_buses[@]}" gnome-shell --nested
             --wayland --no-x11 "--wayland-display=$WAYLAND_DISPLAY")
         ;;
@@ -233,7 +233,7 @@ start_wm() {
         export WAYLAND_DISPLAY=tavroli-kwin
         cp /usr/bin/kwin_wayland "$session/kwin_wayland"
         command=("${with_buses[@]}" "$session/kwin_wayland" --x11-display "$DISPLAY"
-            --socket "$WAYLAND_DISPLAY" --width 1024 --height 768)
+            --socket "$WAYLAND_DISPLAY" --width "$screen_w" --height "$screen_h")
         ;;
     sway | cage) compositor_as_user ;;
     *) fail "unknown window manager $WM" ;;
@@ -345,9 +345,14 @@ wm_takes_windows() {
     return $taken
 }
 
+# The screen the sessions run on, "WIDTHxHEIGHT" (1024x768 unless a test names another), and
+# its width and height; the X server's and the nested compositors' alike.
+screen_size=${SCREEN:-1024x768}
+screen_w=${screen_size%x*} screen_h=${screen_size#*x}
+
 # The X server's command, but its display and the options every server takes: Xvfb with one
 # screen, unless a script names another.
-x_server=(Xvfb -screen 0 "${SCREEN:-1024x768}x24")
+x_server=(Xvfb -screen 0 "${screen_size}x24")
 
 # Starts the server, its output in the file $1; fails when it does not take connections.
 start_server() {

@@ -1,4 +1,4 @@
-#include "keyboard.h"
+#include "modalinput.h"
 
 #include "forms.h"
 #include "windowsystem.h"
