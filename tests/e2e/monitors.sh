@@ -2,7 +2,7 @@
 # Journeys on two monitors side by side, the program started on the second one (the right, not
 # the primary): ./monitors.sh BINARY JOURNEY...
 # openbox takes its monitors from RandR's monitor list, so Xvfb's screen split in two serves it;
-# mutter and xfwm4 take theirs from the outputs alone, which Xorg's dummy
+# mutter, xfwm4, KWin, muffin and marco take theirs from the outputs alone, which Xorg's dummy
 # driver gives them.
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
