@@ -2,7 +2,8 @@
 # Journeys on two monitors side by side, the program started on the second one (the right, not
 # the primary): ./monitors.sh BINARY JOURNEY...
 # openbox takes its monitors from RandR's monitor list, so Xvfb's screen split in two serves it;
-# mutter takes its from the outputs alone, which Xorg's dummy driver gives it.
+# mutter, xfwm4, KWin, muffin and marco take theirs from the outputs alone, which Xorg's dummy
+# driver gives them.
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 APP=$1
@@ -203,4 +204,8 @@ start_and_run() {
 }
 
 start_x
+# The monitors announced once more, as a desktop's display settings service does when the
+# session starts: xfwm4 keeps the one monitor it found at its start until RandR says the screen
+# changed, and placed and maximized every window on the primary one.
+[[ $WM == openbox ]] || xrandr --listmonitors >/dev/null
 run_journeys start_and_run "$@"
