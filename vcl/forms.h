@@ -136,6 +136,7 @@ private:
 
     void prepareFirstShowing();
     QScreen *firstScreen() const;
+    void centreWhereMaximized();
     // The steps of a modal showing: what came in before the form shows (false: the showing ended
     // before it began), the showing over the main window with what the window manager is told
     // (the mark of the program's requests right before it), and the hiding.

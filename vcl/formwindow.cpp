@@ -47,10 +47,28 @@ void TForm::prepareFirstShowing()
     if (m_position == poScreenCenter && screen) {
         const QRect available = screen->availableGeometry();
         move(available.center() - QPoint(width() / 2, height() / 2));
+    } else if (m_position == poDefault && screen && screen != QGuiApplication::primaryScreen()) {
+        // Left to place it, fluxbox puts a window on the primary monitor and maximizes it there,
+        // whatever its owner: off the primary monitor, the screen asks for its owner's monitor's
+        // corner. On the primary, the window manager places it as it always has.
+        move(screen->availableGeometry().topLeft());
     }
     // Later showings keep the state the window was left in.
     if (m_windowState == wsMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// IceWM restores a window where it lay maximized, in its monitor's corner, at the maximized size:
+// a screen that opens centred comes back to its monitor's middle with its designed size, as it
+// does where the window manager puts it back where it was.
+void TForm::centreWhereMaximized()
+{
+    QScreen *monitor = screen();
+    if (m_position != poScreenCenter || !monitor)
+        return;
+    const QRect available = monitor->availableGeometry();
+    if (frameGeometry().contains(available.topLeft())) // IceWM's frame reaches beyond it
+        move(available.center() - QPoint(width() / 2, height() / 2));
 }
 
 // The screen a form first opens on: its owner's, the monitor the person is using, else the

@@ -1,8 +1,9 @@
 // The main window and the screen shown over it follow what the window system does to either
 // (minimizing, restoring, activating), and each form the size it is meant to have: the window
 // policy decides (windowpolicy.h), this carries it out.
-#include "forms.h"
 #include "showingfollower.h"
+
+#include "forms.h"
 #include "windowsystem.h"
 #include "windowtrace.h"
 
@@ -257,8 +258,10 @@ void TForm::sizeHappened(const SizeHappening &happening)
             m_sizeKeeper.start(PlacingMs);
             break;
         case SizeReaction::AskDesignedSize:
-            if (isRestored())
+            if (isRestored()) {
                 resize(m_clientSize);
+                centreWhereMaximized();
+            }
             break;
         case SizeReaction::AskWorkArea:
             fillWorkArea();
