@@ -26,9 +26,9 @@ void TForm::applyBorderStyle()
                                                     : vcl::windows::Role::Main,
         { m_clientSize.width(), m_clientSize.height() },
         m_borderStyle == bsSingle && !vcl::windowSystem().compositorSizes,
-        vcl::windowSystem().windowManagerMaximizes };
+        vcl::windowSystem().windowManagerMaximizes, vcl::windowSystem().answersAtFirst };
     vcl::windows::trace(vcl::windows::textOf(design));
-    m_sizing.emplace(design.designed, design.fixedBorder, design.maximizing);
+    m_sizing.emplace(design.designed, design.fixedBorder, design.maximizing, design.answersAtFirst);
 }
 
 void TForm::prepareFirstShowing()
