@@ -224,7 +224,8 @@ private:
 
     void take(const DesignLine &line, const std::string &)
     {
-        const SizePolicy policy(line.designed, line.fixedBorder, line.maximizing);
+        const SizePolicy policy(
+            line.designed, line.fixedBorder, line.maximizing, line.answersAtFirst);
         (line.role == Role::Showing ? m_run.boardDesigned : m_run.titleDesigned) = true;
         (line.role == Role::Showing ? m_sizing : m_titleSizing) = policy;
         (line.role == Role::Showing ? m_sizeTimer : m_titleSizeTimer) = false;
@@ -612,6 +613,11 @@ TEST(WindowPolicy, FillsAtOnceWhereTheFirstAnswerRefusesAMaximize)
             "size showing placed 398 339 maximized\nsize showing state normal\n"
             "size showing settled free\n",
             { "work-area after size showing settled free" } },
+        // A recording says what its window system answers.
+        { "refused at first, as the recording says", Session::X,
+            "size showing designed 398 339 sizeable wm-maximizes answers-at-first\n"
+            "size showing placed 398 339 maximized\nsize showing state normal\n",
+            { "work-area after size showing state normal" } },
         // Granted: Qt reports no change of state, the size comes.
         { "granted at first", Session::Wayland,
             "size showing placed 398 339 maximized\nsize showing resized 1024 768\n"
