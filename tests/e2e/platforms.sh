@@ -152,10 +152,9 @@ cell_holds() {
     [[ -n $(ink_box "$1" $((ox + x + 12)) $((oy + y + 12)) $((cell_width - 24)) $((cell_height - 24)) "#$3") ]]
 }
 
-# Each frame the program showed of its toplevel window number $1 (as toplevel_surface counts
-# them), "milliseconds width height" a line, first to last: when it committed the buffer, by the
-# log's clock, and the window geometry in force then. The compositor shows nothing of a window
-# before its first such commit.
+# The size of each frame the program showed of its toplevel window number $1 (as toplevel_surface
+# counts them), "width height" a line, first to last: its window geometry in force at each commit
+# of a buffer. The compositor shows nothing of a window before its first such commit.
 toplevel_frames() {
     python3 - "$log" "$1" <<'PARSE'
 import re, sys
@@ -171,10 +170,10 @@ for line in open(sys.argv[1], errors="replace"):
     elif m := re.search(r"-> wl_surface@(\d+)\.attach\((\S+),", line):
         if m[1] in window_of:
             attached[window_of[m[1]]] = m[2] != "nil"
-    elif m := re.search(r"^\[ *(\d+)\.\d+\] +-> wl_surface@(\d+)\.commit\(\)", line):
-        window = window_of.get(m[2])
+    elif m := re.search(r"-> wl_surface@(\d+)\.commit\(\)", line):
+        window = window_of.get(m[1])
         if window == wanted and attached[window] and geometry[window]:
-            print(m[1], *geometry[window])
+            print(*geometry[window])
         if window:
             attached[window] = False
 PARSE
@@ -187,33 +186,23 @@ output_size() {
         sed -E 's/.*\(([0-9]+), ([0-9]+), ([0-9]+)$/\2 \3/'
 }
 
-# Every frame shown of the screen, the toplevel window number $2, holds the work area $3 x $4:
-# not cut to its designed size while the program waits a second for a maximize that the
-# compositor has already refused. The first frame alone may be cut if the next one follows well
-# within that second (half of it, however busy the machine): where Qt draws the window's frame
-# itself (cage) it shows the window before it reports the compositor's first answer.
+# Every frame shown of the screen, the toplevel window number $2, holds the work area $3 x $4,
+# the first one too: not cut to its designed size while the program waits a second for a maximize
+# that the compositor has already refused.
 # shellcheck disable=SC2317 # last_whole is run by wait_for
 whole_from_its_first_frame() {
-    local screen=$1 window=$2 area_w=$3 area_h=$4 frames shown=0 first_cut='' at w h
+    local screen=$1 window=$2 area_w=$3 area_h=$4 frames w h
     last_whole() {
-        local w h
-        read -r _ w h < <(toplevel_frames "$window" | tail -n 1) || return 1
+        read -r w h < <(toplevel_frames "$window" | tail -n 1) || return 1
         ((w >= area_w && h >= area_h))
     }
     wait_for 10 last_whole ||
-        fail "the $screen screen never filled the work area's $area_w x $area_h (frames: $(toplevel_frames "$window" | cut -d' ' -f2- | tr ' \n' 'x '); see $log)"
+        fail "the $screen screen never filled the work area's $area_w x $area_h (frames: $(toplevel_frames "$window" | tr ' \n' 'x '); see $log)"
     sleep 1.5 # the program's own placing time: any later change of size is shown too
     frames=$(toplevel_frames "$window")
-    while read -r at w h; do
-        shown=$((shown + 1))
-        if [[ -n $first_cut ]] && ((at - first_cut > 500)); then
-            fail "the $screen screen's first frame was cut short of the work area's $area_w x $area_h for $((at - first_cut)) ms (frames: $(cut -d' ' -f2- <<<"$frames" | tr ' \n' 'x '); see $log)"
-        fi
-        first_cut=''
-        ((w >= area_w && h >= area_h)) && continue
-        ((shown == 1)) ||
-            fail "the $screen screen showed a frame of $w x $h after its first, short of the work area's $area_w x $area_h (frames: $(cut -d' ' -f2- <<<"$frames" | tr ' \n' 'x '); see $log)"
-        first_cut=$at
+    while read -r w h; do
+        ((w >= area_w && h >= area_h)) ||
+            fail "the $screen screen showed a frame of $w x $h, short of the work area's $area_w x $area_h (frames: $(tr ' \n' 'x ' <<<"$frames"); see $log)"
     done <<<"$frames"
 }
 
