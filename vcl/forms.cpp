@@ -100,6 +100,7 @@ void TForm::placed()
     }
     sizeHappened({ vcl::windows::SizeHappening::Placed, { width(), height() },
         bool(windowState() & Qt::WindowMaximized) });
+    paintOnceAnswered();
     if (!vcl::windowSystem().windowManaged)
         vcl::takeFocus(*this);
 }

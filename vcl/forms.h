@@ -155,6 +155,7 @@ private:
     void sizeSettled();
     void sizeBeforeShowing();
     void fillWorkArea();
+    void paintOnceAnswered();
     // The program showed the form: its size policy and, where no window manager does it, the focus.
     void placed();
     bool isRestored() const; // neither maximized, minimized nor full screen

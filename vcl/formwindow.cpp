@@ -4,8 +4,11 @@
 #include "windowsystem.h"
 #include "windowtrace.h"
 
+#include <QExposeEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 // Called once the layout is read: the window takes the border it asks for and its designed size.
@@ -26,9 +29,9 @@ void TForm::applyBorderStyle()
                                                     : vcl::windows::Role::Main,
         { m_clientSize.width(), m_clientSize.height() },
         m_borderStyle == bsSingle && !vcl::windowSystem().compositorSizes,
-        vcl::windowSystem().windowManagerMaximizes };
+        vcl::windowSystem().windowManagerMaximizes, vcl::windowSystem().answersAtFirst };
     vcl::windows::trace(vcl::windows::textOf(design));
-    m_sizing.emplace(design.designed, design.fixedBorder, design.maximizing);
+    m_sizing.emplace(design.designed, design.fixedBorder, design.maximizing, design.answersAtFirst);
 }
 
 void TForm::prepareFirstShowing()
@@ -69,6 +72,59 @@ void TForm::centreWhereMaximized()
     const QRect available = monitor->availableGeometry();
     if (frameGeometry().contains(available.topLeft())) // IceWM's frame reaches beyond it
         move(available.center() - QPoint(width() / 2, height() / 2));
+}
+
+namespace {
+
+// Holds a window's first expose back for one turn of the event loop, and then tells it again: Qt
+// reports the window exposed and the state that the compositor's first configure brought in one
+// batch, and where it draws the window's frame itself (cage) the expose comes first, so the
+// screen would show once at the size it had before that answer.
+class FirstExposeHeld : public QObject
+{
+public:
+    static constexpr const char *Name = "first-expose-held";
+
+    explicit FirstExposeHeld(QWidget &form)
+        : QObject(&form)
+        , m_form(form)
+    {
+        setObjectName(QLatin1String(Name));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Hidden before it was ever exposed, the window's last expose says so: passed on.
+        if (event->type() != QEvent::Expose || !static_cast<QWindow *>(watched)->isExposed())
+            return QObject::eventFilter(watched, event);
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, &m_form, [window = QPointer(static_cast<QWindow *>(watched))] {
+            // Told again: the widget counts itself shown, and paints, only once told so.
+            if (window && window->isExposed()) {
+                QExposeEvent exposed(QRect(QPoint(), window->size()));
+                QCoreApplication::sendEvent(window, &exposed);
+            }
+        });
+        deleteLater();
+        return true;
+    }
+
+private:
+    QWidget &m_form;
+};
+
+} // namespace
+
+// Where the compositor's first configure answers a screen that asks to be maximized, its first
+// frame is painted once that answer has been taken, at the size it asks for.
+void TForm::paintOnceAnswered()
+{
+    if (!vcl::windowSystem().answersAtFirst || !windowHandle() || !m_sizing
+        || m_sizing->state() != vcl::windows::SizePolicy::State::Placing
+        || findChild<QObject *>(QLatin1String(FirstExposeHeld::Name), Qt::FindDirectChildrenOnly))
+        return;
+    windowHandle()->installEventFilter(new FirstExposeHeld(*this));
 }
 
 // The screen a form first opens on: its owner's, the monitor the person is using, else the

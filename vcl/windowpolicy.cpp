@@ -372,6 +372,13 @@ void SizePolicy::stateChanged(bool maximized, std::vector<SizeReaction> &out)
     if (maximized == m_maximized)
         return;
     m_maximized = maximized;
+    if (refusedAtFirst(maximized)) {
+        // Filled now, before the first frame, not cut for the placing time. What the compositor
+        // sizes the window to later (sway tiles the title screen) is taken as it comes.
+        m_state = State::Given;
+        out.push_back(SizeReaction::AskWorkArea);
+        return;
+    }
     if (m_state == State::Hidden || m_state == State::Placing) {
         // A state alone does not tell: a window manager may leave the maximized state on a
         // window it does not maximize (i3 floats it). The size tells.
@@ -387,6 +394,14 @@ void SizePolicy::stateChanged(bool maximized, std::vector<SizeReaction> &out)
         if (offDesign())
             out.push_back(SizeReaction::StartSettling);
     }
+}
+
+// Where the first word on a window's state is the window system's answer (Wayland), a window
+// placed asking to be maximized and told it is not, before it was given any larger size, will
+// not be maximized: sway floats an owned window and cage shows it at its own size.
+bool SizePolicy::refusedAtFirst(bool maximized) const
+{
+    return m_answersAtFirst && m_state == State::Placing && !maximized && !m_grown;
 }
 
 void SizePolicy::timerEnded(const SizeHappening &happening, std::vector<SizeReaction> &out)

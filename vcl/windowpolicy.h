@@ -196,10 +196,13 @@ public:
     // fixedBorder: the designed size is kept while restored (a form of a fixed border, where the
     // program may size its windows). maximizing: the window system may maximize a window (false:
     // no window manager runs, or the one that runs knows no maximized state, so none ever will).
-    SizePolicy(Size designed, bool fixedBorder, bool maximizing)
+    // answersAtFirst: the window system's first word on the state of a window placed is its
+    // answer to the maximize asked, and none comes later (Wayland: the first configure).
+    SizePolicy(Size designed, bool fixedBorder, bool maximizing, bool answersAtFirst = false)
         : m_designed(designed)
         , m_fixedBorder(fixedBorder)
         , m_maximizing(maximizing)
+        , m_answersAtFirst(answersAtFirst)
     {
     }
 
@@ -223,6 +226,7 @@ private:
     void placed(const SizeHappening &happening, std::vector<SizeReaction> &out);
     void resized(Size size, std::vector<SizeReaction> &out);
     void stateChanged(bool maximized, std::vector<SizeReaction> &out);
+    bool refusedAtFirst(bool maximized) const;
     void timerEnded(const SizeHappening &happening, std::vector<SizeReaction> &out);
     // A window of fixed border off its designed size is set back to it, once no drag holds it.
     bool offDesign() const { return m_fixedBorder && m_size != m_designed; }
@@ -230,6 +234,7 @@ private:
     Size m_designed;
     bool m_fixedBorder;
     bool m_maximizing;
+    bool m_answersAtFirst;
     State m_state = State::Hidden;
     Size m_size;
     bool m_maximized = false;

@@ -42,6 +42,9 @@ struct WindowSystem
     // the one that runs does not know the state (i3); the program then gives a screen the work
     // area before it first shows.
     bool windowManagerMaximizes = true;
+    // The compositor's first configure of a window is its answer to the maximized state asked
+    // (Wayland): a screen refused it there is given the work area at once, before its first frame.
+    bool answersAtFirst = false;
 };
 const WindowSystem &windowSystem();
 

@@ -367,6 +367,7 @@ const WindowSystem &windowSystem()
             system.programBlocksWindows = true;
             system.activatesOnExpose = true;
             system.compositorSizes = true;
+            system.answersAtFirst = true;
         }
         return system;
     }();

@@ -106,18 +106,19 @@ namespace {
         return line;
     }
 
-    // "size showing designed 398 339 fixed wm-maximizes"
+    // "size showing designed 398 339 fixed wm-maximizes [answers-at-first]"
     std::optional<DesignLine> parseDesign(const std::vector<std::string_view> &word)
     {
-        if (word.size() != 7 || word[2] != "designed" || !roleOf(word[1]))
+        if ((word.size() != 7 && word.size() != 8) || word[2] != "designed" || !roleOf(word[1]))
             return std::nullopt;
         const std::optional<int> width = number(word[3]);
         const std::optional<int> height = number(word[4]);
         if (!width || !height || (word[5] != "fixed" && word[5] != "sizeable")
-            || (word[6] != "wm-maximizes" && word[6] != "none-maximizes"))
+            || (word[6] != "wm-maximizes" && word[6] != "none-maximizes")
+            || (word.size() == 8 && word[7] != "answers-at-first"))
             return std::nullopt;
         return DesignLine { *roleOf(word[1]), { *width, *height }, word[5] == "fixed",
-            word[6] == "wm-maximizes" };
+            word[6] == "wm-maximizes", word.size() == 8 };
     }
 
     std::optional<HappeningLine> parseHappening(const std::vector<std::string_view> &word)
@@ -200,7 +201,8 @@ std::string textOf(const DesignLine &line)
     return "size " + std::string(roleWord(line.role)) + " designed "
         + std::to_string(line.designed.width) + " " + std::to_string(line.designed.height)
         + (line.fixedBorder ? " fixed" : " sizeable")
-        + (line.maximizing ? " wm-maximizes" : " none-maximizes");
+        + (line.maximizing ? " wm-maximizes" : " none-maximizes")
+        + (line.answersAtFirst ? " answers-at-first" : "");
 }
 
 std::string textOf(const std::vector<Reaction> &answers)

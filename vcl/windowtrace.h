@@ -6,8 +6,9 @@
 // when the window manager says so then), "size main hidden"; a happening the toolkit reported or
 // the program made ("happen activated main"); the start of a showing's policy with what the window
 // system tells it ("policy wm-events-read"); a form's designed size and what its size policy is
-// told of the window system ("size showing designed 398 339 fixed wm-maximizes"). After a line the
-// policies answered, their answers in order: "answer start-hidden-alone".
+// told of the window system ("size showing designed 398 339 fixed wm-maximizes", and
+// "answers-at-first" after it where the first word on a window's state is the answer). After a line
+// the policies answered, their answers in order: "answer start-hidden-alone".
 #pragma once
 
 #include "windowpolicy.h"
@@ -43,6 +44,7 @@ struct DesignLine
     Size designed;
     bool fixedBorder = false;
     bool maximizing = true;
+    bool answersAtFirst = false;
 };
 
 // Each answer's own word: "follow-minimizing", "bring-back-for-person", "work-area", ...

@@ -152,6 +152,60 @@ cell_holds() {
     [[ -n $(ink_box "$1" $((ox + x + 12)) $((oy + y + 12)) $((cell_width - 24)) $((cell_height - 24)) "#$3") ]]
 }
 
+# The size of each frame the program showed of its toplevel window number $1 (as toplevel_surface
+# counts them), "width height" a line, first to last: its window geometry in force at each commit
+# of a buffer. The compositor shows nothing of a window before its first such commit.
+toplevel_frames() {
+    python3 - "$log" "$1" <<'PARSE'
+import re, sys
+wanted, made, geometry, attached, window_of = int(sys.argv[2]), 0, {}, {}, {}
+for line in open(sys.argv[1], errors="replace"):
+    if m := re.search(r"get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)", line):
+        made += 1  # ids are used again once freed: a role taken is a new window
+        window_of[m[1]] = window_of[m[2]] = made
+        geometry[made], attached[made] = None, False
+    elif m := re.search(r"-> xdg_surface@(\d+)\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\)", line):
+        if m[1] in window_of:
+            geometry[window_of[m[1]]] = (m[2], m[3])
+    elif m := re.search(r"-> wl_surface@(\d+)\.attach\((\S+),", line):
+        if m[1] in window_of:
+            attached[window_of[m[1]]] = m[2] != "nil"
+    elif m := re.search(r"-> wl_surface@(\d+)\.commit\(\)", line):
+        window = window_of.get(m[1])
+        if window == wanted and attached[window] and geometry[window]:
+            print(*geometry[window])
+        if window:
+            attached[window] = False
+PARSE
+}
+
+# The output's size, "width height", as the compositor told the program: with no panel, the work
+# area of a window that asks to be maximized.
+output_size() {
+    grep -Eo 'wl_output@[0-9]+\.mode\([0-9]*[13], [0-9]+, [0-9]+' "$log" | tail -n 1 |
+        sed -E 's/.*\(([0-9]+), ([0-9]+), ([0-9]+)$/\2 \3/'
+}
+
+# Every frame shown of the screen, the toplevel window number $2, holds the work area $3 x $4,
+# the first one too: not cut to its designed size while the program waits a second for a maximize
+# that the compositor has already refused.
+# shellcheck disable=SC2317 # last_whole is run by wait_for
+whole_from_its_first_frame() {
+    local screen=$1 window=$2 area_w=$3 area_h=$4 frames w h
+    last_whole() {
+        read -r w h < <(toplevel_frames "$window" | tail -n 1) || return 1
+        ((w >= area_w && h >= area_h))
+    }
+    wait_for 10 last_whole ||
+        fail "the $screen screen never filled the work area's $area_w x $area_h (frames: $(toplevel_frames "$window" | tr ' \n' 'x '); see $log)"
+    sleep 1.5 # the program's own placing time: any later change of size is shown too
+    frames=$(toplevel_frames "$window")
+    while read -r w h; do
+        ((w >= area_w && h >= area_h)) ||
+            fail "the $screen screen showed a frame of $w x $h, short of the work area's $area_w x $area_h (frames: $(tr ' \n' 'x ' <<<"$frames"); see $log)"
+    done <<<"$frames"
+}
+
 # The checks that the waits run are functions of each journey's own.
 # shellcheck disable=SC2317
 journey() {
@@ -434,6 +488,22 @@ journey() {
             press_key Escape
         fi
         expect_exit "$ExitFromBoard"
+        ;;
+    whole-at-once)
+        # Where the compositor grants no maximize (sway floats an owned window, cage shows it at its
+        # own size), the board and the rules screen fill the work area from their first frame.
+        for screen in board rules; do
+            log=$ARTIFACTS/$TEST_NAME-whole-$screen.log
+            start_wayland_app
+            title_with_keyboard
+            read -r area_w area_h < <(output_size)
+            [[ -n $area_w ]] || fail "the compositor told the program no output's size (see $log)"
+            open_screen "${screen_key[$screen]}"
+            whole_from_its_first_frame "$screen" 2 "$area_w" "$area_h"
+            wait_for 10 keyboard_entered 1 "$(toplevel_surface 2)" || fail "the keyboard did not come to the $screen screen (see $log)"
+            press_key Escape
+            expect_exit "${screen_exit[$screen]}"
+        done
         ;;
     board-size)
         # The board opens whole, where the compositor grants no maximize (sway floats it, cage shows

@@ -142,8 +142,8 @@ private:
 
     static SizePolicy sizePolicy(Size designed, Session session)
     {
-        return SizePolicy(
-            designed, session != Session::Wayland, session != Session::NoWindowManager);
+        return SizePolicy(designed, session != Session::Wayland,
+            session != Session::NoWindowManager, session == Session::Wayland);
     }
 
     void depart(const std::string &what) { m_run.departures.push_back(what); }
@@ -227,7 +227,8 @@ private:
 
     void take(const DesignLine &line, const std::string &)
     {
-        const SizePolicy policy(line.designed, line.fixedBorder, line.maximizing);
+        const SizePolicy policy(
+            line.designed, line.fixedBorder, line.maximizing, line.answersAtFirst);
         (line.role == Role::Showing ? m_run.boardDesigned : m_run.titleDesigned) = true;
         (line.role == Role::Showing ? m_sizing : m_titleSizing) = policy;
         (line.role == Role::Showing ? m_sizeTimer : m_titleSizeTimer) = false;
@@ -709,6 +710,65 @@ TEST(WindowPolicy, SizesFollowWhatTheWindowManagerGave)
     }
 }
 
+// Where the window system's first word on a screen's state is its answer (Wayland's first
+// configure), a maximize refused there is not waited for: the screen fills the work area before
+// its first frame. On X a window manager may still answer after it.
+TEST(WindowPolicy, FillsAtOnceWhereTheFirstAnswerRefusesAMaximize)
+{
+    const struct
+    {
+        const char *name;
+        Session session;
+        const char *trace;
+        std::vector<std::string> answers; // each with the line it answered
+    } cases[] = {
+        // sway floats an owned window, cage shows it at its own size: no placing time.
+        { "refused at first", Session::Wayland,
+            "size showing placed 398 339 maximized\nsize showing state normal\n"
+            "size showing resized 1024 768\nsize showing settled free\n",
+            { "work-area after size showing state normal" } },
+        { "refused at first, the frame drawn by the program", Session::Wayland,
+            "size showing placed 398 339 maximized\nsize showing resized 392 306\n"
+            "size showing state normal\nsize showing resized 1018 735\n"
+            "size showing settled free\n",
+            { "work-area after size showing state normal" } },
+        // A state may be written before the window manager has read the request.
+        { "not maximized yet", Session::X,
+            "size showing placed 398 339 maximized\nsize showing state normal\n"
+            "size showing settled free\n",
+            { "work-area after size showing settled free" } },
+        // A recording says what its window system answers.
+        { "refused at first, as the recording says", Session::X,
+            "size showing designed 398 339 sizeable wm-maximizes answers-at-first\n"
+            "size showing placed 398 339 maximized\nsize showing state normal\n",
+            { "work-area after size showing state normal" } },
+        // Granted: Qt reports no change of state, the size comes.
+        { "granted at first", Session::Wayland,
+            "size showing placed 398 339 maximized\nsize showing resized 1024 768\n"
+            "size showing settled free maximized\n",
+            {} },
+        // Maximized, then restored by the person within the placing time.
+        { "restored after a maximize", Session::Wayland,
+            "size showing placed 398 339 maximized\nsize showing resized 1024 768\n"
+            "size showing state normal\nsize showing resized 398 339\n"
+            "size showing settled free\n",
+            {} },
+        // sway tiles the title screen after its first configure: the tile is what it gets, never
+        // the work area asked back.
+        { "filled, then tiled", Session::Wayland,
+            "size main placed 800 553 maximized\nsize main state normal\n"
+            "size main resized 1024 768\nsize main resized 1020 741\nsize main settled free\n",
+            { "title work-area after size main state normal" } },
+    };
+    for (const auto &each : cases) {
+        const Answers run = replay(each.trace, each.session);
+        std::vector<std::string> answers;
+        for (size_t i = 0; i < run.answers.size(); ++i)
+            answers.push_back(run.answers[i] + " after " + run.causes[i]);
+        EXPECT_EQ(answers, each.answers) << each.name;
+    }
+}
+
 // A form hidden shows again in the state it was left in: maximized wherever it had what it was
 // given, also the work area the program filled where no window manager maximizes.
 TEST(WindowPolicy, ShowsAgainAsItWasLeft)
@@ -768,6 +828,7 @@ TEST(WindowTrace, LinesReadBackAsWritten)
         "policy wm-events-read", "policy compositor-activates",
         "size showing designed 398 339 fixed wm-maximizes",
         "size main designed 800 553 sizeable none-maximizes",
+        "size main designed 800 553 sizeable wm-maximizes answers-at-first",
         "answer follow-minimizing start-look-again", "answer bring-back-for-person",
         "answer start-settling work-area" };
     for (const char *line : lines) {
@@ -780,6 +841,7 @@ TEST(WindowTrace, LinesReadBackAsWritten)
              "happen timer-ended main", "happen activated", "happen pressed main",
              "policy wm-events-read wm-events-read", "policy watched", "timer reconcile",
              "policy tiled", "size showing designed 398 339 fixed",
+             "size showing designed 398 339 fixed wm-maximizes tiled",
              "size board designed 398 339 fixed wm-maximizes", "answer", "answer follow" })
         EXPECT_FALSE(parseTraceLine(wrong)) << wrong;
 }
