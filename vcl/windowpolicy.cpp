@@ -410,8 +410,11 @@ void SizePolicy::timerEnded(const SizeHappening &happening, std::vector<SizeReac
         // Maximized or tiled, the window manager has made it larger than designed, if only
         // before the person restored it. Never larger, no maximize was granted (a tiling
         // window manager floats it, a kiosk centres it, the toolkit's own frame took its
-        // part), whatever the state property says.
-        if (!m_grown) {
+        // part), whatever the state property says. Shown again at the size a maximize gave it
+        // before, it is not made larger: kept maximized at that size (IceWM, on a second monitor),
+        // it is given what it has.
+        const bool larger = m_size.width > m_designed.width || m_size.height > m_designed.height;
+        if (!m_grown && !(larger && happening.maximized)) {
             m_state = State::Given;
             m_filling = true;
             out.push_back(SizeReaction::AskWorkArea);

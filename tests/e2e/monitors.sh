@@ -2,8 +2,8 @@
 # Journeys on two monitors side by side, the program started on the second one (the right, not
 # the primary): ./monitors.sh BINARY JOURNEY...
 # openbox takes its monitors from RandR's monitor list, so Xvfb's screen split in two serves it;
-# mutter, xfwm4, KWin, muffin and marco take theirs from the outputs alone, which Xorg's dummy
-# driver gives them.
+# mutter, xfwm4, KWin, muffin, marco, IceWM and fluxbox are run on Xorg's dummy driver, whose two
+# outputs they all take as monitors.
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 APP=$1
