@@ -2,7 +2,6 @@
 #include "forms.h"
 
 #include "accessible.h"
-#include "showingfollower.h"
 #include "windowsystem.h"
 
 #include <QCloseEvent>

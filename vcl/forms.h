@@ -26,6 +26,11 @@ class TForm;
 namespace vcl {
 
 class ShowingFollower;
+// Ends a follower where its class is known: the form's own units need not know it.
+struct EndFollower
+{
+    void operator()(ShowingFollower *follower) const;
+};
 
 // What owns the program's forms (the application object): a form asks it which form is the main
 // window and which shows modally, and ends the program through it when the main window closes.
@@ -174,7 +179,8 @@ private:
     QPointer<QWidget> m_lastFocus;
     QTimer m_sizeKeeper;
     std::optional<vcl::windows::SizePolicy> m_sizing; // once the layout gave the designed size
-    std::unique_ptr<vcl::ShowingFollower> m_follower; // while shown modally over the main window
+    std::unique_ptr<vcl::ShowingFollower, vcl::EndFollower>
+        m_follower; // while shown modally over the main window
     // The window manager's word on the maximized state, where it is read (X), once shown.
     std::unique_ptr<QAbstractNativeEventFilter> m_stateWatch;
     bool m_minimized = false;

@@ -24,7 +24,7 @@ TModalResult TForm::ShowModal()
     const std::uint16_t mark = showOverOwner();
     vcl::ActivationOnExpose activationOnExpose(*this);
     if (m_owner)
-        m_follower = std::make_unique<vcl::ShowingFollower>(*m_owner, *this, mark);
+        m_follower.reset(new vcl::ShowingFollower(*m_owner, *this, mark));
     for (const std::unique_ptr<QKeyEvent> &key : std::exchange(m_typedAhead, {})) {
         if (isLeaving())
             break;

@@ -60,6 +60,11 @@ ShowingFollower::ShowingFollower(TForm &main, TForm &modal, std::uint16_t mark)
         happen({ Happening::ShowingStarted, Role::Showing });
 }
 
+void EndFollower::operator()(ShowingFollower *follower) const
+{
+    delete follower;
+}
+
 ShowingFollower::~ShowingFollower()
 {
     if (!m_watch)
