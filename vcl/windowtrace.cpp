@@ -168,6 +168,14 @@ namespace {
         return text;
     }
 
+    // One kind of line read, as a line of the trace.
+    template <typename Line> std::optional<TraceLine> asTraceLine(std::optional<Line> line)
+    {
+        if (line)
+            return *line;
+        return std::nullopt;
+    }
+
 } // namespace
 
 std::string_view nameOf(Reaction reaction)
@@ -245,28 +253,15 @@ std::optional<TraceLine> parseTraceLine(std::string_view line)
     if (word[0] == "size") {
         if (std::optional<DesignLine> design = parseDesign(word))
             return *design;
-        if (std::optional<SizeLine> size = parseSize(word))
-            return *size;
-        return std::nullopt;
+        return asTraceLine(parseSize(word));
     }
-    if (word[0] == "happen") {
-        if (std::optional<HappeningLine> happening = parseHappening(word))
-            return *happening;
-        return std::nullopt;
-    }
-    if (word[0] == "policy") {
-        if (std::optional<PolicyLine> policy = parsePolicy(word))
-            return *policy;
-        return std::nullopt;
-    }
-    if (word[0] == "answer") {
-        if (std::optional<AnswerLine> answer = parseAnswer(word))
-            return *answer;
-        return std::nullopt;
-    }
-    if (std::optional<XNotice> notice = XNotice::parse(line))
-        return *notice;
-    return std::nullopt;
+    if (word[0] == "happen")
+        return asTraceLine(parseHappening(word));
+    if (word[0] == "policy")
+        return asTraceLine(parsePolicy(word));
+    if (word[0] == "answer")
+        return asTraceLine(parseAnswer(word));
+    return asTraceLine(XNotice::parse(line));
 }
 
 void trace(const std::string &line)
