@@ -25,7 +25,9 @@ in_session() {
 # The program's side of the Wayland protocol, as it writes it (WAYLAND_DEBUG=client), in $log.
 start_wayland_app() {
     : >"$log"
-    QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$APP" >"$log" 2>&1 &
+    trace=${log%.log}-window.trace
+    rm -f "$trace"
+    QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client TAVROLI_WINDOW_TRACE=$trace "$APP" >"$log" 2>&1 &
     app_pid=$!
 }
 
@@ -189,7 +191,7 @@ output_size() {
 # Every frame shown of the screen, the toplevel window number $2, holds the work area $3 x $4,
 # the first one too: not cut to its designed size while the program waits a second for a maximize
 # that the compositor has already refused.
-# shellcheck disable=SC2317 # last_whole is run by wait_for
+# shellcheck disable=SC2317 # last_whole, placing_over and more_frames are run by wait_for
 whole_from_its_first_frame() {
     local screen=$1 window=$2 area_w=$3 area_h=$4 frames w h
     last_whole() {
@@ -198,7 +200,15 @@ whole_from_its_first_frame() {
     }
     wait_for 10 last_whole ||
         fail "the $screen screen never filled the work area's $area_w x $area_h (frames: $(toplevel_frames "$window" | tr ' \n' 'x '); see $log)"
-    sleep 1.5 # the program's own placing time: any later change of size is shown too
+    # Once the program's own placing time is over (its window trace says the size settled), and
+    # the size it then asks for, if any, is shown: no later frame of its own making is left out.
+    placing_over() { grep -q '^size showing settled' "$trace"; }
+    wait_for 5 placing_over || fail "the $screen screen's placing time never ended (see $trace)"
+    if sed -n '/^size showing settled/,$p' "$trace" | grep -qE '^answer .*(designed-size|work-area)'; then
+        frames=$(toplevel_frames "$window" | wc -l)
+        more_frames() { (($(toplevel_frames "$window" | wc -l) > frames)); }
+        wait_for 5 more_frames || fail "the $screen screen showed no frame of the size it asked for (see $log)"
+    fi
     frames=$(toplevel_frames "$window")
     while read -r w h; do
         ((w >= area_w && h >= area_h)) ||
