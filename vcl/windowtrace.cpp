@@ -163,8 +163,10 @@ namespace {
     template <typename Answer> std::string answerText(const std::vector<Answer> &answers)
     {
         std::string text = "answer";
-        for (Answer answer : answers)
-            text += " " + std::string(nameOf(answer));
+        for (Answer answer : answers) {
+            text += ' ';
+            text += nameOf(answer);
+        }
         return text;
     }
 
